@@ -1,0 +1,39 @@
+#include "reponse.h"
+
+#include "grille.h"
+
+#include <array>
+
+namespace planibus {
+
+namespace {
+
+std::string formeSignee(int valeur) {
+    const std::string simple = grille::texteDecimal(valeur);
+    return valeur > 0 ? "+" + simple : simple;
+}
+
+std::string entreParentheses(const std::string& x, const std::string& y) {
+    return "(" + x + ";" + y + ")";
+}
+
+} // namespace
+
+bool reponseJuste(const std::string& texte, int x, int y) {
+    const std::string xSimple = grille::texteDecimal(x);
+    const std::string ySimple = grille::texteDecimal(y);
+    const std::string xSigne = formeSignee(x);
+    const std::string ySigne = formeSignee(y);
+    const std::array candidats = {
+        entreParentheses(xSimple, ySimple),
+        entreParentheses(xSimple, ySigne),
+        entreParentheses(xSigne, ySimple),
+        entreParentheses(xSigne, ySigne),
+    };
+    for (const std::string& candidat : candidats)
+        if (texte == candidat)
+            return true;
+    return false;
+}
+
+} // namespace planibus

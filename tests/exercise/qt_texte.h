@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+// Qt Test prints QString and QStringList on a failed comparison; std::string
+// it does not, so the tests compare through these.
+inline QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+inline QStringList qs(const std::vector<std::string>& lignes) {
+    QStringList liste;
+    for (const std::string& ligne : lignes)
+        liste << qs(ligne);
+    return liste;
+}

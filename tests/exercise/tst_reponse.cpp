@@ -1,0 +1,80 @@
+// The typed answer of a reading question: exact school notation only.
+#include "partie.h"
+#include "qt_texte.h"
+#include "reponse.h"
+
+#include <QTest>
+
+using namespace planibus;
+using namespace planibus::test;
+
+class TestReponse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyTheSchoolNotationIsAccepted_data();
+    void onlyTheSchoolNotationIsAccepted();
+    void judgesWhatRepHoldsForTheCurrentQuestion();
+};
+
+void TestReponse::onlyTheSchoolNotationIsAccepted_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("juste");
+
+    QTest::newRow("plain") << 3 << -2 << "(3;-2)" << true;
+    QTest::newRow("plus on positive x") << 3 << -2 << "(+3;-2)" << true;
+    QTest::newRow("space after semicolon") << 3 << -2 << "(3; -2)" << false;
+    QTest::newRow("space before semicolon") << 3 << -2 << "(3 ;-2)" << false;
+    QTest::newRow("leading space") << 3 << -2 << " (3;-2)" << false;
+    QTest::newRow("trailing space") << 3 << -2 << "(3;-2) " << false;
+    QTest::newRow("no parentheses") << 3 << -2 << "3;-2" << false;
+    QTest::newRow("missing closing parenthesis") << 3 << -2 << "(3;-2" << false;
+    QTest::newRow("square brackets") << 3 << -2 << "[3;-2]" << false;
+    QTest::newRow("comma separator") << 3 << -2 << "(3,-2)" << false;
+    QTest::newRow("numbers swapped") << 3 << -2 << "(-2;3)" << false;
+    QTest::newRow("plus on negative") << 3 << -2 << "(3;+-2)" << false;
+    QTest::newRow("leading zero") << 3 << -2 << "(03;-2)" << false;
+    QTest::newRow("doubled plus") << 3 << -2 << "(++3;-2)" << false;
+    QTest::newRow("empty") << 3 << -2 << "" << false;
+
+    QTest::newRow("zero plain") << 0 << 5 << "(0;5)" << true;
+    QTest::newRow("plus on y") << 0 << 5 << "(0;+5)" << true;
+    QTest::newRow("plus on zero") << 0 << 5 << "(+0;5)" << false;
+    QTest::newRow("minus on zero") << 0 << 5 << "(-0;5)" << false;
+
+    QTest::newRow("both negative") << -4 << -7 << "(-4;-7)" << true;
+    QTest::newRow("sign dropped") << -4 << -7 << "(4;7)" << false;
+    QTest::newRow("plus on a negative") << -4 << -7 << "(+-4;-7)" << false;
+
+    QTest::newRow("both plain") << 2 << 6 << "(2;6)" << true;
+    QTest::newRow("plus on y only") << 2 << 6 << "(2;+6)" << true;
+    QTest::newRow("plus on x only") << 2 << 6 << "(+2;6)" << true;
+    QTest::newRow("plus on both") << 2 << 6 << "(+2;+6)" << true;
+
+    QTest::newRow("origin") << 0 << 0 << "(0;0)" << true;
+    QTest::newRow("largest") << 9 << 9 << "(+9;+9)" << true;
+}
+
+void TestReponse::onlyTheSchoolNotationIsAccepted() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, texte);
+    QFETCH(bool, juste);
+    QCOMPARE(reponseJuste(texte.toStdString(), x, y), juste);
+}
+
+void TestReponse::judgesWhatRepHoldsForTheCurrentQuestion() {
+    Partie p;
+    p.demarrer(serieMelangee());
+    p.repondreJuste(); // question 2 reads (4;-1)
+    p.ecran.taper("(+4;-1)");
+    QVERIFY(p.jeu.reponseJuste());
+    p.ecran.taper("(3;-2)"); // the first question's point
+    QVERIFY(!p.jeu.reponseJuste());
+    QVERIFY(p.ecran.journal("Text (").empty());
+}
+
+QTEST_GUILESS_MAIN(TestReponse)
+#include "tst_reponse.moc"
