@@ -1,0 +1,15 @@
+#include "catalogue.h"
+#include "grid_parts.h"
+#include "palette.h"
+
+namespace planibus::pictures {
+
+Bitmap grid() {
+    Bitmap picture = blankMonochrome(grid_geometry::size, monochrome::white);
+    paintGridNodes(picture);
+    paintGridAxes(picture);
+    paintGridDigits(picture);
+    return picture;
+}
+
+} // namespace planibus::pictures

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bitmap.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+// The one place where pictures become Qt images.
+namespace planibus::pictures {
+
+// Every pixel opaque, colours as stored.
+QImage toImage(const Bitmap& picture);
+
+// The picture with its transparent colour fully transparent (alpha 0), every
+// other pixel opaque.
+QImage toTransparentImage(const Bitmap& picture);
+QPixmap toTransparentPixmap(const Bitmap& picture);
+
+// The transparent picture as an image control of `control` size shows it: shrunk
+// to shownSize() without smoothing, to be drawn from the control's top-left corner.
+QPixmap toShownPixmap(const Bitmap& picture, Size control);
+
+// The icons, opaque. Pixmaps and icons need a QGuiApplication.
+QIcon windowQIcon();
+QIcon applicationQIcon();
+
+} // namespace planibus::pictures

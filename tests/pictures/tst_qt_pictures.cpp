@@ -1,0 +1,121 @@
+// Pictures turned into Qt images: colours kept, the transparent colour see-through,
+// shrunk without smoothing, and the icons opaque.
+#include "catalogue.h"
+#include "qt_pictures.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QTest>
+
+using namespace planibus::pictures;
+
+namespace {
+
+using Drawing = Bitmap (*)();
+
+QImage asArgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Drawing)
+
+class TestQtPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opaqueImageKeepsEveryColour();
+    void transparentColourBecomesSeeThrough_data();
+    void transparentColourBecomesSeeThrough();
+    void shownPixmapsTakeTheirShrunkSize_data();
+    void shownPixmapsTakeTheirShrunkSize();
+    void shrinkingPicksPixelsWithoutBlending();
+    void iconsAreOpaqueAndMatchTheirDrawings();
+    void buildWritesTheApplicationIconFile();
+};
+
+void TestQtPictures::opaqueImageKeepsEveryColour() {
+    const Bitmap picture = correctionCross();
+    const QImage image = toImage(picture);
+    QCOMPARE(image.size(), QSize(20, 20));
+    QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0, 255));
+    QCOMPARE(image.pixel(1, 1), qRgba(255, 0, 0, 255));
+    QVERIFY(!image.hasAlphaChannel() || image.pixel(0, 19) == qRgba(0, 0, 0, 255));
+}
+
+void TestQtPictures::transparentColourBecomesSeeThrough_data() {
+    QTest::addColumn<Drawing>("drawing");
+    QTest::addColumn<QPoint>("seeThrough");
+    QTest::addColumn<QPoint>("opaque");
+    QTest::addColumn<QRgb>("opaqueColour");
+    QTest::newRow("grid: white goes, black stays")
+        << &grid << QPoint(0, 0) << QPoint(249, 245) << qRgb(0, 0, 0);
+    QTest::newRow("point cross: its black corner stays")
+        << &pointCross << QPoint(10, 0) << QPoint(0, 19) << qRgb(0, 0, 0);
+    QTest::newRow("correction cross: black frame goes, red stays")
+        << &correctionCross << QPoint(0, 19) << QPoint(1, 1) << qRgb(255, 0, 0);
+    QTest::newRow("up glyph: white goes, blue stays")
+        << &upGlyph << QPoint(9, 0) << QPoint(0, 0) << qRgb(0, 0, 255);
+    QTest::newRow("vertical reflection glyph: green sign stays")
+        << &verticalReflectionGlyph << QPoint(0, 0) << QPoint(14, 4) << qRgb(0, 255, 0);
+}
+
+void TestQtPictures::transparentColourBecomesSeeThrough() {
+    QFETCH(Drawing, drawing);
+    QFETCH(QPoint, seeThrough);
+    QFETCH(QPoint, opaque);
+    QFETCH(QRgb, opaqueColour);
+    const QImage image = asArgb(toTransparentPixmap(drawing()).toImage());
+    QCOMPARE(qAlpha(image.pixel(seeThrough)), 0);
+    QCOMPARE(image.pixel(opaque), opaqueColour);
+}
+
+void TestQtPictures::shownPixmapsTakeTheirShrunkSize_data() {
+    QTest::addColumn<Drawing>("drawing");
+    QTest::addColumn<QSize>("control");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("pt") << &pointCross << QSize(17, 17) << QSize(17, 17);
+    QTest::newRow("corr") << &correctionCross << QSize(20, 19) << QSize(19, 19);
+    QTest::newRow("repere") << &grid << QSize(500, 500) << QSize(496, 496);
+}
+
+void TestQtPictures::shownPixmapsTakeTheirShrunkSize() {
+    QFETCH(Drawing, drawing);
+    QFETCH(QSize, control);
+    QFETCH(QSize, shown);
+    QCOMPARE(toShownPixmap(drawing(), {control.width(), control.height()}).size(), shown);
+}
+
+void TestQtPictures::shrinkingPicksPixelsWithoutBlending() {
+    const QImage image = asArgb(toShownPixmap(correctionCross(), {20, 19}).toImage());
+    const QSet<QRgb> allowed{qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)};
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column)
+            QVERIFY2(allowed.contains(image.pixel(column, row)),
+                     qPrintable(QString("blended pixel at %1, %2").arg(column).arg(row)));
+}
+
+void TestQtPictures::iconsAreOpaqueAndMatchTheirDrawings() {
+    const QImage window = asArgb(windowQIcon().pixmap(32, 32).toImage());
+    const QImage application = asArgb(applicationQIcon().pixmap(32, 32).toImage());
+    QCOMPARE(window, asArgb(toImage(windowIcon())));
+    QCOMPARE(application, asArgb(toImage(applicationIcon())));
+    for (int row = 0; row < 32; ++row)
+        for (int column = 0; column < 32; ++column)
+            QCOMPARE(qAlpha(window.pixel(column, row)), 255);
+    QCOMPARE(application.pixel(8, 8), qRgba(0, 0, 0, 255));
+}
+
+void TestQtPictures::buildWritesTheApplicationIconFile() {
+    const QImage file(QStringLiteral(PLANIBUS_ICON_FILE));
+    QVERIFY2(!file.isNull(), PLANIBUS_ICON_FILE);
+    QCOMPARE(file.size(), QSize(32, 32));
+    QCOMPARE(asArgb(file), asArgb(toImage(applicationIcon())));
+}
+
+QTEST_MAIN(TestQtPictures)
+#include "tst_qt_pictures.moc"
