@@ -2,7 +2,8 @@
 
 #include "bitmap.h"
 
-// Every picture the program shows, drawn from its description. No toolkit here.
+// Every picture the program shows, drawn in code. No toolkit here: qt_pictures.h
+// turns them into Qt images.
 namespace planibus::pictures {
 
 Bitmap grid();                      // repere: 496 x 496, 1 bit per pixel

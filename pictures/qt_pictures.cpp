@@ -2,6 +2,8 @@
 
 #include "catalogue.h"
 
+#include <optional>
+
 namespace planibus::pictures {
 
 namespace {
@@ -14,12 +16,12 @@ QRgb toRgb(Colour colour, int alpha) {
 }
 
 // Every pixel in its own colour; those of `transparent`, if given, get alpha 0.
-QImage convert(const Bitmap& picture, const Colour* transparent) {
+QImage convert(const Bitmap& picture, std::optional<Colour> transparent) {
     QImage image(picture.width(), picture.height(), QImage::Format_ARGB32);
     for (int row = 0; row < picture.height(); ++row) {
         for (int column = 0; column < picture.width(); ++column) {
             const Colour colour = picture.colour(column, row);
-            const bool seeThrough = transparent != nullptr && colour == *transparent;
+            const bool seeThrough = colour == transparent;
             image.setPixel(column, row, toRgb(colour, seeThrough ? clear : opaque));
         }
     }
@@ -33,12 +35,11 @@ QIcon toQIcon(const Bitmap& icon) {
 } // namespace
 
 QImage toImage(const Bitmap& picture) {
-    return convert(picture, nullptr);
+    return convert(picture, std::nullopt);
 }
 
 QImage toTransparentImage(const Bitmap& picture) {
-    const Colour transparent = transparentColour(picture);
-    return convert(picture, &transparent);
+    return convert(picture, transparentColour(picture));
 }
 
 QPixmap toTransparentPixmap(const Bitmap& picture) {

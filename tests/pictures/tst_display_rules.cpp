@@ -10,12 +10,7 @@ using namespace planibus::pictures::test;
 Q_DECLARE_METATYPE(planibus::pictures::Colour)
 Q_DECLARE_METATYPE(planibus::pictures::Size)
 
-namespace {
-
 using Drawing = Bitmap (*)();
-
-} // namespace
-
 Q_DECLARE_METATYPE(Drawing)
 
 namespace QTest {

@@ -38,13 +38,19 @@ private slots:
     void buildWritesTheApplicationIconFile();
 };
 
+// The correction cross's black is its transparent colour, yet stays opaque here.
 void TestQtPictures::opaqueImageKeepsEveryColour() {
     const Bitmap picture = correctionCross();
-    const QImage image = toImage(picture);
+    const QImage image = asArgb(toImage(picture));
     QCOMPARE(image.size(), QSize(20, 20));
-    QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0, 255));
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            const Colour colour = picture.colour(column, row);
+            QCOMPARE(image.pixel(column, row), qRgba(colour.red, colour.green, colour.blue, 255));
+        }
+    }
+    QCOMPARE(image.pixel(0, 19), qRgba(0, 0, 0, 255));
     QCOMPARE(image.pixel(1, 1), qRgba(255, 0, 0, 255));
-    QVERIFY(!image.hasAlphaChannel() || image.pixel(0, 19) == qRgba(0, 0, 0, 255));
 }
 
 void TestQtPictures::transparentColourBecomesSeeThrough_data() {
