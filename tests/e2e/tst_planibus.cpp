@@ -1,0 +1,407 @@
+// Runs the real program on a private X display, looks at it through
+// screenshots and drives it with real pointer events.
+
+#include "catalogue.h"
+#include "layout.h"
+#include "picture_checks.h"
+#include "screen_layout.h"
+#include "x_session.h"
+#include "xdotool.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace planibus::e2e;
+namespace pictures = planibus::pictures;
+
+namespace {
+
+constexpr int windowTimeoutMs = 10000;
+constexpr int screenTimeoutMs = 5000;
+constexpr int exitTimeoutMs = 5000;
+constexpr int settleIntervalMs = 150;
+// Enough for text or a button's frame, far more than stray pixels.
+constexpr int drawnAtLeast = 20;
+
+QImage grabScreen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Two equal screenshots in a row: the program has finished painting.
+QImage settledScreen() {
+    const QDeadlineTimer deadline(screenTimeoutMs);
+    QImage last = grabScreen();
+    while (!deadline.hasExpired()) {
+        QTest::qWait(settleIntervalMs);
+        QImage next = grabScreen();
+        if (next == last) {
+            break;
+        }
+        last = std::move(next);
+    }
+    return last;
+}
+
+// Kept beside the test for whoever reads a failure.
+QString keep(const QImage& screen, const QString& name) {
+    const QString path = QFileInfo(name + ".png").absoluteFilePath();
+    screen.save(path);
+    return path;
+}
+
+QString joined(const Problems& problems) {
+    return problems.join('\n');
+}
+
+QString drawnOrHidden(const ScreenLayout& screen, QRect area) {
+    return screen.drawnPixels(area) >= drawnAtLeast ? "drawn" : "not drawn";
+}
+
+struct NamedArea {
+    const char* name;
+    QRect area;
+};
+using NamedAreas = QList<NamedArea>;
+
+const NamedAreas keypad{
+    {"haut", layout::haut},     {"gauche", layout::gauche}, {"bas", layout::bas},
+    {"droite", layout::droite}, {"symv", layout::symv},     {"symh", layout::symh},
+    {"valid1", layout::valid1},
+};
+
+const NamedAreas typing{
+    {"rep", layout::repLeftOfCoord},
+    {"valid2", layout::valid2},
+};
+
+bool allDrawn(const ScreenLayout& screen, const NamedAreas& areas) {
+    return std::all_of(areas.begin(), areas.end(), [&](const NamedArea& named) {
+        return screen.drawnPixels(named.area) >= drawnAtLeast;
+    });
+}
+
+bool noneDrawn(const ScreenLayout& screen, const NamedAreas& areas) {
+    return std::all_of(areas.begin(), areas.end(),
+                       [&](const NamedArea& named) { return screen.drawnPixels(named.area) == 0; });
+}
+
+QString states(const ScreenLayout& screen, const NamedAreas& areas) {
+    QStringList parts;
+    for (const NamedArea& named : areas) {
+        parts << QString("%1 %2").arg(named.name, drawnOrHidden(screen, named.area));
+    }
+    return parts.join(", ");
+}
+
+// A maximised window leaves only the title bar and thin borders.
+bool isMaximised(QSize client) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return client.width() >= screen.width() - 10 && client.height() >= screen.height() - 60;
+}
+
+// Point A's cross and letter lie over the grid; the letter's box gets some room,
+// since the font that stands in decides its exact size.
+QList<QRect> drawnOverGrid(QPoint crossCorner, QPoint letterCorner) {
+    return {QRect(crossCorner, QSize(layout::crossSide, layout::crossSide)),
+            QRect(letterCorner, QSize(16, 25))};
+}
+
+} // namespace
+
+class PlanibusEndToEnd : public QObject {
+    Q_OBJECT
+
+public:
+    PlanibusEndToEnd(XSession& session, QString sessionError)
+        : session_(session), sessionError_(std::move(sessionError)) {}
+
+private slots:
+    void initTestCase();
+    void windowStartsMaximised();
+    void startShowsTheWholeGridWithWindowColourForWhite();
+    void startShowsPointAOnTheOrigin();
+    void startShowsOnlyTheRestingControls();
+    void newSeriesHidesItsButtonAndShowsTheInstruction();
+    void firstQuestionOffersExactlyOneWayToAnswer();
+    void quitEndsTheProgramWithCodeZero();
+    void cleanupTestCase();
+
+private:
+    void startProgram();
+    void findWindow();
+    void waitUntilMaximised();
+    ScreenLayout screenNow(const QString& name);
+    bool waitForScreen(const std::function<bool(const ScreenLayout&)>& isReady);
+    void clickLayout(QRect control);
+    QString programOutput();
+    void checkPlacingQuestion(const ScreenLayout& screen);
+    void checkReadingQuestion(const ScreenLayout& screen);
+
+    XSession& session_;
+    QString sessionError_;
+    QProcess program_;
+    QString window_;
+    QPoint clientOrigin_;
+    QSize clientSize_;
+    std::optional<ScreenLayout> start_;
+    std::optional<ScreenLayout> question_;
+};
+
+void PlanibusEndToEnd::initTestCase() {
+    const QString missing = XSession::missingTool();
+    if (!missing.isEmpty()) {
+        QSKIP(qPrintable(missing + " is not installed: the end-to-end test needs Xvfb, openbox "
+                                   "and xdotool (scripts/setup installs them)"));
+    }
+    QVERIFY2(session_.isRunning(), qPrintable("no X display: " + sessionError_));
+    // Each step needs the one before it.
+    for (const auto step : {&PlanibusEndToEnd::startProgram, &PlanibusEndToEnd::findWindow,
+                            &PlanibusEndToEnd::waitUntilMaximised}) {
+        (this->*step)();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    // Away from every control, so no hover or tooltip shows in the screenshots.
+    QVERIFY(movePointer(session_, clientOrigin_ + QPoint(10, 600)));
+    start_ = screenNow("planibus_start");
+}
+
+void PlanibusEndToEnd::startProgram() {
+    const QString path = qEnvironmentVariable("PLANIBUS_EXECUTABLE");
+    QVERIFY2(!path.isEmpty(), "PLANIBUS_EXECUTABLE must name the planibus program");
+    QVERIFY2(QFileInfo(path).isExecutable(), qPrintable(path + " is not an executable file"));
+    endWithTheTest(program_);
+    program_.setProcessEnvironment(session_.environment());
+    program_.start(path, {});
+    QVERIFY2(program_.waitForStarted(screenTimeoutMs), qPrintable(program_.errorString()));
+}
+
+void PlanibusEndToEnd::findWindow() {
+    const QStringList windows = waitForWindows(session_, "PLANIBUS", windowTimeoutMs);
+    QVERIFY2(program_.state() == QProcess::Running,
+             qPrintable("planibus ended before showing its window: " + programOutput()));
+    QVERIFY2(!windows.isEmpty(),
+             qPrintable("no visible window titled exactly \"PLANIBUS\" within 10 s; visible: " +
+                        visibleWindowTitles(session_).join(", ") +
+                        "; planibus said: " + programOutput()));
+    QVERIFY2(windows.size() == 1,
+             qPrintable("several windows titled PLANIBUS: " + windows.join(' ')));
+    window_ = windows.first();
+}
+
+// The manager may map the window first and maximise it just after.
+void PlanibusEndToEnd::waitUntilMaximised() {
+    const QDeadlineTimer deadline(screenTimeoutMs);
+    do {
+        const std::optional<QSize> size = clientSize(session_, window_);
+        QVERIFY2(size, "xdotool cannot tell the window's size");
+        clientSize_ = *size;
+        if (isMaximised(clientSize_)) {
+            break;
+        }
+        QTest::qWait(100);
+    } while (!deadline.hasExpired());
+    const std::optional<QPoint> origin = clientOrigin(session_, window_);
+    QVERIFY2(origin, "xdotool cannot tell where the window's client area is");
+    clientOrigin_ = *origin;
+}
+
+ScreenLayout PlanibusEndToEnd::screenNow(const QString& name) {
+    const QImage screen = settledScreen();
+    qInfo("%s", qPrintable("screenshot: " + keep(screen, name)));
+    return ScreenLayout(screen, clientOrigin_);
+}
+
+bool PlanibusEndToEnd::waitForScreen(const std::function<bool(const ScreenLayout&)>& isReady) {
+    const QDeadlineTimer deadline(screenTimeoutMs);
+    do {
+        if (isReady(ScreenLayout(grabScreen(), clientOrigin_))) {
+            return true;
+        }
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+void PlanibusEndToEnd::clickLayout(QRect control) {
+    QVERIFY2(clickAt(session_, clientOrigin_ + control.center()), "xdotool could not click");
+}
+
+QString PlanibusEndToEnd::programOutput() {
+    return QString::fromLocal8Bit(program_.readAllStandardOutput() +
+                                  program_.readAllStandardError());
+}
+
+void PlanibusEndToEnd::windowStartsMaximised() {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QVERIFY2(isMaximised(clientSize_),
+             qPrintable(QString("client area %1 x %2 on a %3 x %4 screen: not maximised")
+                            .arg(clientSize_.width())
+                            .arg(clientSize_.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+}
+
+void PlanibusEndToEnd::startShowsTheWholeGridWithWindowColourForWhite() {
+    QVERIFY(start_);
+    const ScreenLayout& screen = *start_;
+    QVERIFY2(screen.showsWindowColour(layout::repereMargin),
+             qPrintable(QString("the grid control's margin beyond its picture shows %1, not the "
+                                "window colour %2: the image is not transparent")
+                            .arg(describe(screen.at(layout::repereMargin)),
+                                 describe(screen.windowColour()))));
+    const Problems problems =
+        gridProblems(screen, drawnOverGrid(layout::crossOnOrigin, layout::letterAtStart)) +
+        fixedGridPixelProblems(screen);
+    QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+}
+
+void PlanibusEndToEnd::startShowsPointAOnTheOrigin() {
+    QVERIFY(start_);
+    const Problems cross = crossOnOriginProblems(*start_);
+    QVERIFY2(cross.isEmpty(), qPrintable(joined(cross)));
+    const QList<QPoint> nodes = nodesWithACross(*start_);
+    QVERIFY2(nodes == QList<QPoint>{QPoint(0, 0)},
+             qPrintable(QString("crosses stand on %1 grid nodes; only the origin should have one")
+                            .arg(nodes.size())));
+    const QRect letter(layout::letterAtStart, QSize(12, 23));
+    QVERIFY2(darkPixelsOverWhiteGrid(*start_, letter) >= 10,
+             "no letter A drawn at 731,320, beside point A");
+}
+
+void PlanibusEndToEnd::startShowsOnlyTheRestingControls() {
+    QVERIFY(start_);
+    const ScreenLayout& screen = *start_;
+    QVERIFY2(screen.drawnPixels(layout::demarre) >= drawnAtLeast,
+             "\"Nouvelle série\" is not drawn at 48,240");
+    QVERIFY2(screen.drawnPixels(layout::quitter) >= drawnAtLeast,
+             "\"Quitter\" is not drawn at 304,240");
+    QVERIFY2(screen.drawnPixels(layout::consigne) == 0,
+             "something is drawn where the instruction goes, before any question");
+    QVERIFY2(noneDrawn(screen, keypad),
+             qPrintable("the keypad must be hidden at start: " + states(screen, keypad)));
+    QVERIFY2(
+        noneDrawn(screen, typing),
+        qPrintable("the edit box and its OK must be hidden at start: " + states(screen, typing)));
+}
+
+void PlanibusEndToEnd::newSeriesHidesItsButtonAndShowsTheInstruction() {
+    QVERIFY(start_);
+    clickLayout(layout::demarre);
+    const bool hidden = waitForScreen(
+        [](const ScreenLayout& screen) { return screen.drawnPixels(layout::demarre) == 0; });
+    question_ = screenNow("planibus_first_question");
+    QVERIFY2(hidden, "\"Nouvelle série\" is still drawn 5 s after a click on it");
+    QVERIFY2(question_->drawnPixels(layout::consigne) >= drawnAtLeast,
+             "no instruction drawn at 48,296 for the first question");
+    QVERIFY2(question_->drawnPixels(layout::quitter) >= drawnAtLeast,
+             "\"Quitter\" is no longer drawn during the series");
+}
+
+void PlanibusEndToEnd::firstQuestionOffersExactlyOneWayToAnswer() {
+    QVERIFY(question_);
+    const ScreenLayout& screen = *question_;
+    const bool placing = allDrawn(screen, keypad) && noneDrawn(screen, typing);
+    const bool reading = allDrawn(screen, typing) && noneDrawn(screen, keypad);
+    QVERIFY2(placing || reading,
+             qPrintable("the first question must show either the keypad or the edit box with "
+                        "its OK, not both nor a part: " +
+                        states(screen, keypad) + "; " + states(screen, typing)));
+    if (placing) {
+        checkPlacingQuestion(screen);
+    } else {
+        checkReadingQuestion(screen);
+    }
+}
+
+void PlanibusEndToEnd::checkPlacingQuestion(const ScreenLayout& screen) {
+    qInfo("the first question is a placing question");
+    const struct {
+        const char* name;
+        QRect button;
+        pictures::Bitmap glyph;
+    } glyphs[] = {
+        {"haut", layout::haut, pictures::upGlyph()},
+        {"bas", layout::bas, pictures::downGlyph()},
+        {"gauche", layout::gauche, pictures::leftGlyph()},
+        {"droite", layout::droite, pictures::rightGlyph()},
+        {"symv", layout::symv, pictures::verticalReflectionGlyph()},
+        {"symh", layout::symh, pictures::horizontalReflectionGlyph()},
+    };
+    Problems problems = fixedGlyphPixelProblems(screen, layout::haut, layout::bas);
+    for (const auto& g : glyphs) {
+        problems << glyphProblems(screen, g.button, g.glyph, g.name);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    QVERIFY2(screen.darkPixels(layout::valid1) >= 5, "valid1 shows no \"OK\" text");
+    QVERIFY2(screen.darkPixels(layout::coord) >= 10, "no target coordinates drawn at 192,336");
+    const QList<QPoint> nodes = nodesWithACross(screen);
+    QVERIFY2(nodes == QList<QPoint>{QPoint(0, 0)},
+             "in a first placing question point A must stay alone on the origin");
+    const Problems grid =
+        gridProblems(screen, drawnOverGrid(layout::crossOnOrigin, layout::letterAtStart));
+    QVERIFY2(grid.isEmpty(), qPrintable(joined(grid)));
+}
+
+void PlanibusEndToEnd::checkReadingQuestion(const ScreenLayout& screen) {
+    qInfo("the first question is a reading question");
+    QVERIFY2(screen.darkPixels(layout::valid2) >= 5, "valid2 shows no \"OK\" text");
+    const QList<QPoint> nodes = nodesWithACross(screen);
+    QVERIFY2(nodes.size() == 1,
+             qPrintable(QString("point A must stand on exactly one grid node, found %1 crosses")
+                            .arg(nodes.size())));
+    const QPoint node = nodes.first();
+    qInfo("point A stands on (%d;%d)", node.x(), node.y());
+    const QPoint cross = layout::crossOnNode(node.x(), node.y());
+    const Problems grid =
+        gridProblems(screen, drawnOverGrid(cross, cross + layout::letterFromCross));
+    QVERIFY2(grid.isEmpty(), qPrintable(joined(grid)));
+}
+
+void PlanibusEndToEnd::quitEndsTheProgramWithCodeZero() {
+    QVERIFY2(program_.state() == QProcess::Running,
+             qPrintable("planibus is no longer running: " + programOutput()));
+    clickLayout(layout::quitter);
+    QVERIFY2(program_.waitForFinished(exitTimeoutMs),
+             "planibus is still running 5 s after a click on \"Quitter\"");
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
+}
+
+void PlanibusEndToEnd::cleanupTestCase() {
+    stopProcess(program_);
+    session_.stop();
+}
+
+// The X display must exist before the application object, which connects to it
+// for the screenshots. The test runner may ask Qt for the offscreen platform;
+// that would see nothing, so xcb is set here.
+int main(int argc, char** argv) {
+    XSession session;
+    QString sessionError;
+    if (XSession::missingTool().isEmpty() && session.start(&sessionError)) {
+        qputenv("DISPLAY", session.display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // only to report the skip or the failure
+    }
+    int result = 0;
+    {
+        QGuiApplication application(argc, argv);
+        PlanibusEndToEnd test(session, sessionError);
+        result = QTest::qExec(&test, argc, argv);
+    }
+    session.stop();
+    return result;
+}
+
+#include "tst_planibus.moc"

@@ -1,0 +1,133 @@
+#include "x_session.h"
+
+#include "xdotool.h"
+
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace planibus::e2e {
+
+namespace {
+
+constexpr int startTimeoutMs = 5000;
+constexpr int pollIntervalMs = 50;
+
+// Large enough for the whole layout (965 x 573) and the window's frame, at the
+// 96 dots per inch the layout was designed for, so nothing is scaled.
+const QStringList serverArguments{
+    "-displayfd", "1", // writes the display it found free on standard output
+    "-screen",    "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-noreset",
+};
+
+QString readDisplayNumber(QProcess& server, QDeadlineTimer deadline) {
+    QByteArray output;
+    while (!output.contains('\n') && !deadline.hasExpired()) {
+        if (server.state() == QProcess::NotRunning) {
+            break;
+        }
+        server.waitForReadyRead(int(deadline.remainingTime()));
+        output += server.readAllStandardOutput();
+    }
+    return QString::fromLatin1(output).trimmed();
+}
+
+} // namespace
+
+void endWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+void stopProcess(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(2000)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+}
+
+XSession::~XSession() {
+    stop();
+}
+
+QString XSession::missingTool() {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            return tool;
+        }
+    }
+    return {};
+}
+
+bool XSession::start(QString* error) {
+    if (startServer(error) && startWindowManager(error)) {
+        return true;
+    }
+    stop();
+    return false;
+}
+
+void XSession::stop() {
+    stopProcess(windowManager_);
+    stopProcess(server_);
+    display_.clear();
+}
+
+QProcessEnvironment XSession::environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("WAYLAND_DISPLAY");
+    return environment;
+}
+
+bool XSession::startServer(QString* error) {
+    endWithTheTest(server_);
+    server_.start("Xvfb", serverArguments);
+    if (!server_.waitForStarted(startTimeoutMs)) {
+        *error = "Xvfb did not start: " + server_.errorString();
+        return false;
+    }
+    const QString number = readDisplayNumber(server_, QDeadlineTimer(startTimeoutMs));
+    bool isNumber = false;
+    number.toInt(&isNumber);
+    if (!isNumber) {
+        *error = "Xvfb gave no display number within 5 s; it said: " +
+                 QString::fromLocal8Bit(server_.readAllStandardError());
+        return false;
+    }
+    display_ = ":" + number;
+    return true;
+}
+
+bool XSession::startWindowManager(QString* error) {
+    endWithTheTest(windowManager_);
+    windowManager_.setProcessEnvironment(environment());
+    windowManager_.start("openbox", {"--sm-disable"});
+    if (!windowManager_.waitForStarted(startTimeoutMs)) {
+        *error = "openbox did not start: " + windowManager_.errorString();
+        return false;
+    }
+    // The desktop count is only known once the manager has taken the screen.
+    const QDeadlineTimer deadline(startTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (windowManager_.state() == QProcess::NotRunning) {
+            *error = "openbox ended at once: " +
+                     QString::fromLocal8Bit(windowManager_.readAllStandardError());
+            return false;
+        }
+        if (runXdotool(*this, {"get_num_desktops"}).succeeded) {
+            return true;
+        }
+        QThread::msleep(pollIntervalMs);
+    }
+    *error = "openbox did not manage the display within 5 s";
+    return false;
+}
+
+} // namespace planibus::e2e
