@@ -107,6 +107,12 @@ bool isMaximised(QSize client) {
     return client.width() >= screen.width() - 10 && client.height() >= screen.height() - 60;
 }
 
+// The letter's glyph lies in the left part of its 12 x 23 box, clear of the
+// cross even when it stands above left of it.
+bool letterShownAt(const ScreenLayout& screen, QPoint corner) {
+    return darkPixelsOverWhiteGrid(screen, QRect(corner, QSize(10, 23))) >= 10;
+}
+
 // Point A's cross and letter lie over the grid; the letter's box gets some room,
 // since the font that stands in decides its exact size.
 QList<QRect> drawnOverGrid(QPoint crossCorner, QPoint letterCorner) {
@@ -273,8 +279,7 @@ void PlanibusEndToEnd::startShowsPointAOnTheOrigin() {
     QVERIFY2(nodes == QList<QPoint>{QPoint(0, 0)},
              qPrintable(QString("crosses stand on %1 grid nodes; only the origin should have one")
                             .arg(nodes.size())));
-    const QRect letter(layout::letterAtStart, QSize(12, 23));
-    QVERIFY2(darkPixelsOverWhiteGrid(*start_, letter) >= 10,
+    QVERIFY2(letterShownAt(*start_, layout::letterAtStart),
              "no letter A drawn at 731,320, beside point A");
 }
 
@@ -362,8 +367,10 @@ void PlanibusEndToEnd::checkReadingQuestion(const ScreenLayout& screen) {
     const QPoint node = nodes.first();
     qInfo("point A stands on (%d;%d)", node.x(), node.y());
     const QPoint cross = layout::crossOnNode(node.x(), node.y());
-    const Problems grid =
-        gridProblems(screen, drawnOverGrid(cross, cross + layout::letterFromCross));
+    const QPoint letter = cross + layout::letterFromCross;
+    QVERIFY2(letterShownAt(screen, letter),
+             qPrintable("no letter A drawn above left of point A, at " + describe(letter)));
+    const Problems grid = gridProblems(screen, drawnOverGrid(cross, letter));
     QVERIFY2(grid.isEmpty(), qPrintable(joined(grid)));
 }
 
