@@ -1,0 +1,131 @@
+#include "window_test_kit.h"
+
+#include "grille.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+namespace planibus::test {
+
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+void dropSizeHintNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("does not support propagateSizeHints")))
+        testLog(type, context, text);
+}
+
+} // namespace
+
+void quietenPlatformNoise() {
+    if (testLog == nullptr)
+        testLog = qInstallMessageHandler(dropSizeHintNoise);
+}
+
+bool WindowUnderTest::show(QSize clientSize) {
+    fm.resize(clientSize);
+    fm.show();
+    return QTest::qWaitForWindowActive(&fm);
+}
+
+QWidget* control(const Tfm& fm, Controle c) {
+    return fm.control(c);
+}
+
+bool click(Tfm& fm, Controle c) {
+    QWidget* w = fm.control(c);
+    if (!w->isVisible())
+        return false;
+    QTest::mouseClick(w, Qt::LeftButton);
+    return true;
+}
+
+void press(Tfm& fm, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != &fm)
+        target = &fm;
+    QTest::keyClick(target, key, modifiers);
+}
+
+bool type(Tfm& fm, const QString& text) {
+    if (!click(fm, Controle::rep))
+        return false;
+    auto* edit = static_cast<QLineEdit*>(fm.control(Controle::rep));
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    return true;
+}
+
+QString focusedControl(const Tfm& fm) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || !fm.content()->isAncestorOf(focused))
+        return {};
+    return focused->objectName();
+}
+
+int pointX(const Tfm& fm) {
+    return (fm.Left(Controle::pt) - grille::origineLeft) / grille::pasHorizontal;
+}
+
+int pointY(const Tfm& fm) {
+    return (grille::origineTop - fm.Top(Controle::pt)) / grille::pasVertical;
+}
+
+bool moveA(Tfm& fm, int x, int y) {
+    for (int guard = 0; guard < 40 && (pointX(fm) != x || pointY(fm) != y); ++guard) {
+        const Controle step = pointX(fm) < x   ? Controle::droite
+                              : pointX(fm) > x ? Controle::gauche
+                              : pointY(fm) < y ? Controle::haut
+                                               : Controle::bas;
+        if (!click(fm, step))
+            return false;
+    }
+    return pointX(fm) == x && pointY(fm) == y;
+}
+
+bool answerRight(Tfm& fm) {
+    const Question& q = fm.jeu().serie()[fm.jeu().numero()];
+    if (q.placer)
+        return moveA(fm, q.x, q.y) && click(fm, Controle::valid1);
+    const QString typed = QString::fromStdString(grille::texteCoordonnees(q.x, q.y));
+    return type(fm, typed) && click(fm, Controle::valid2);
+}
+
+MessageAnswerer::MessageAnswerer(Answer how) : how_(how) {
+    connect(&timer_, &QTimer::timeout, this, &MessageAnswerer::poll);
+    timer_.start(5);
+}
+
+void MessageAnswerer::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->windowHandle() || !box->windowHandle()->isExposed())
+        return;
+    timer_.stop();
+    texts << box->text();
+    if (whileUp)
+        whileUp(*box);
+    switch (how_) {
+    case Answer::Enter:
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+    case Answer::Escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case Answer::Space:
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Space);
+        break;
+    case Answer::ClickOk:
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        break;
+    case Answer::CloseBox:
+        box->close();
+        break;
+    }
+    timer_.start(5);
+}
+
+} // namespace planibus::test

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "generateur_scripte.h"
+#include "tfm.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+// What the window tests share: a shown window on scripted draws, real clicks
+// and key presses, and a stand-in pupil who answers message boxes.
+namespace planibus::test {
+
+// Drops the offscreen platform's warning about fixed-size windows (the
+// message box), which it cannot pass on; every other message goes through.
+void quietenPlatformNoise();
+
+// A main window on scripted draws. show() makes it visible and active, at a
+// client size that holds every control unless told otherwise.
+class WindowUnderTest {
+public:
+    WindowUnderTest() = default;
+
+    bool show(QSize clientSize = {1000, 620});
+
+    GenerateurScripte generateur;
+    Tfm fm{generateur};
+};
+
+QWidget* control(const Tfm& fm, Controle c);
+
+// Clicks a control with the left button at its centre, through the window
+// system as a pointer would. False when the control is hidden.
+bool click(Tfm& fm, Controle c);
+
+// Presses and releases a key where the keyboard focus is: the focused
+// control, or the window itself when no control has the focus.
+void press(Tfm& fm, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Types text into the edit box after clicking into it. False when it is hidden.
+bool type(Tfm& fm, const QString& text);
+
+// The object name of the control with the keyboard focus, or "" when none has it.
+QString focusedControl(const Tfm& fm);
+
+// Point A's grid coordinates, from its marker's place.
+int pointX(const Tfm& fm);
+int pointY(const Tfm& fm);
+
+// Clicks the four arrow buttons until A stands on (x;y).
+bool moveA(Tfm& fm, int x, int y);
+
+// Answers right to the current question of the series (placing or typing).
+bool answerRight(Tfm& fm);
+
+enum class Answer { Enter, Escape, Space, ClickOk, CloseBox };
+
+// Answers every message box that comes up, after noting its text and
+// running `whileUp` on it.
+class MessageAnswerer final : public QObject {
+public:
+    explicit MessageAnswerer(Answer how = Answer::Enter);
+
+    std::function<void(QMessageBox&)> whileUp;
+    QStringList texts;
+
+private:
+    void poll();
+
+    Answer how_;
+    QTimer timer_;
+};
+
+} // namespace planibus::test

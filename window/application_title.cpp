@@ -1,0 +1,20 @@
+#include "application_title.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace planibus::window {
+
+QString titleFromFile(const QString& filePath) {
+    const QString name = QFileInfo(filePath).fileName();
+    QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    if (stem.isEmpty())
+        stem = name;
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString applicationTitle() {
+    return titleFromFile(QCoreApplication::applicationFilePath());
+}
+
+} // namespace planibus::window

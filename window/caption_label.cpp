@@ -1,0 +1,39 @@
+#include "caption_label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace planibus::window {
+
+CaptionLabel::CaptionLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(sizing) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setWordWrap(sizing == Sizing::FixedBox);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CaptionLabel::setCaption(const QString& caption) {
+    setText(caption);
+    fit();
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fit();
+}
+
+void CaptionLabel::fit() {
+    if (sizing_ == Sizing::FitsText)
+        resize(fittedSize(text(), font()));
+}
+
+QSize CaptionLabel::fittedSize(const QString& caption, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QString measured = caption.isEmpty() ? QStringLiteral(" ") : caption;
+    return {metrics.horizontalAdvance(measured), metrics.height()};
+}
+
+} // namespace planibus::window

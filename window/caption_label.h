@@ -1,0 +1,31 @@
+#pragma once
+
+#include "layout.h"
+
+#include <QLabel>
+
+namespace planibus::window {
+
+// A label of the window: its caption as plain text from the top-left corner,
+// either sized to that caption on one line or kept in a fixed, wrapping box.
+class CaptionLabel final : public QLabel {
+public:
+    CaptionLabel(Sizing sizing, QWidget* parent);
+
+    // Replaces the caption; a self-sizing label takes its new size, keeping
+    // its Left and Top (it also refits when its font changes).
+    void setCaption(const QString& caption);
+
+    // The size of one line of `caption` in `font`; an empty one measures as a space.
+    static QSize fittedSize(const QString& caption, const QFont& font);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fit();
+
+    Sizing sizing_;
+};
+
+} // namespace planibus::window

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bitmap.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace planibus::window {
+
+// An image control: its picture drawn from the top-left corner, shrunk to fit
+// without smoothing, its transparent colour showing what lies behind.
+class PictureBox final : public QWidget {
+public:
+    PictureBox(const pictures::Bitmap& picture, QSize controlSize, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap shown_;
+};
+
+} // namespace planibus::window

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "bitmap.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace planibus::window {
+
+// A glyph button worked by the mouse alone: it never takes the keyboard focus,
+// clicks when the left button is released over it (every press counts, so a
+// double click is two clicks), and looks sunken while pressed, its centred
+// glyph shifted one pixel right and down.
+class SpeedButton final : public QAbstractButton {
+public:
+    SpeedButton(const pictures::Bitmap& glyph, QWidget* parent);
+
+    QSize sizeHint() const override;
+
+    // Where the glyph's top-left corner is drawn, in the button's coordinates.
+    QPoint glyphOrigin() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap glyph_;
+};
+
+} // namespace planibus::window

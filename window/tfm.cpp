@@ -1,0 +1,253 @@
+#include "tfm.h"
+
+#include "application_title.h"
+#include "caption_label.h"
+#include "fonts.h"
+#include "message_box.h"
+#include "picture_box.h"
+#include "push_button.h"
+#include "qt_pictures.h"
+#include "speed_button.h"
+#include "tooltips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+namespace planibus {
+
+using window::ControlLayout;
+using window::Kind;
+using window::Look;
+
+namespace {
+
+std::size_t indexOf(Controle c) {
+    return static_cast<std::size_t>(c);
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this, generateur) {
+    setObjectName(QStringLiteral("fm"));
+    setWindowTitle(QString::fromUtf8(window::windowCaption));
+    setWindowIcon(pictures::windowQIcon());
+    window::installFontFallback();
+    setFont(window::windowFont());
+    useButtonFaceColour();
+    setFocusPolicy(Qt::NoFocus);
+    buildScrollArea();
+    // Made after the scroll area, so it outlives the controls using its style.
+    tooltips_ = new window::TooltipRules(this);
+    createControls();
+    setFocusOrder();
+    updateExtent();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+    jeu_.FormCreate();
+}
+
+void Tfm::useButtonFaceColour() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+}
+
+void Tfm::buildScrollArea() {
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Only the five keyboard controls ever hold the focus.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->viewport()->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setAutoFillBackground(true);
+    content_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(content_);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scrollArea_);
+}
+
+void Tfm::createControls() {
+    // Created in stored order, so each is stacked above the ones before it.
+    for (const ControlLayout& row : window::storedLayout()) {
+        QWidget* control = createControl(row);
+        control->setObjectName(QString::fromUtf8(row.name));
+        if (row.look != Look::WindowFont)
+            control->setFont(window::fontFor(row.look));
+        if (row.tip)
+            tooltips_->watch(control, QString::fromUtf8(row.hint));
+        control->setHidden(!row.visibleAtStart);
+        controls_[indexOf(row.id)] = control;
+    }
+    // Push buttons and the edit box lie above every picture and label.
+    for (const ControlLayout& row : window::storedLayout()) {
+        if (row.kind == Kind::PushButton || row.kind == Kind::EditBox)
+            control(row.id)->raise();
+    }
+}
+
+QWidget* Tfm::createControl(const ControlLayout& row) {
+    const QString text = QString::fromUtf8(row.text);
+    const QString hint = QString::fromUtf8(row.hint);
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case Kind::Image:
+        control = new window::PictureBox(row.picture(), row.rect.size(), content_);
+        control->setAccessibleName(QString::fromUtf8(row.spokenName));
+        break;
+    case Kind::Label:
+        return createLabel(row);
+    case Kind::SpeedButton:
+        control = new window::SpeedButton(row.picture(), content_);
+        control->setAccessibleName(hint);
+        bindClick(control, row.click);
+        break;
+    case Kind::PushButton:
+        control = new window::PushButton(text, content_);
+        bindClick(control, row.click);
+        break;
+    case Kind::EditBox:
+        control = new QLineEdit(text, content_);
+        control->setAccessibleName(hint);
+        break;
+    }
+    control->setGeometry(row.rect);
+    return control;
+}
+
+QWidget* Tfm::createLabel(const ControlLayout& row) {
+    auto* label = new window::CaptionLabel(row.sizing, content_);
+    label->setGeometry(row.rect);
+    if (row.look == Look::LargeRed) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(colours);
+    }
+    // Labels fill their box with the window's colour unless they draw letters only.
+    label->setAutoFillBackground(!row.seeThrough);
+    label->setCaption(QString::fromUtf8(row.text));
+    return label;
+}
+
+void Tfm::bindClick(QWidget* control, void (Jeu::*click)()) {
+    connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
+            [this, click] { (jeu_.*click)(); });
+}
+
+void Tfm::setFocusOrder() {
+    const std::array order{Controle::demarre, Controle::valid1, Controle::rep, Controle::valid2,
+                           Controle::Button3};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(control(order[i - 1]), control(order[i]));
+}
+
+QWidget* Tfm::control(Controle c) const {
+    return controls_.at(indexOf(c));
+}
+
+QSize Tfm::visibleExtent() const {
+    QSize extent(0, 0);
+    for (const QWidget* w : controls_) {
+        if (!w->isHidden())
+            extent = extent.expandedTo({w->x() + w->width(), w->y() + w->height()});
+    }
+    return extent;
+}
+
+void Tfm::updateExtent() {
+    content_->setMinimumSize(visibleExtent());
+    // Settle the scroll bars now, so what a handler changed is in place
+    // before it returns or opens a message box.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scrollArea_, &relayout);
+}
+
+void Tfm::scrollToFocus(QWidget* focused) {
+    if (focused != nullptr && content_->isAncestorOf(focused))
+        scrollArea_->ensureWidgetVisible(focused);
+}
+
+void Tfm::dropFocus(QWidget* control) {
+    // Qt would hand the focus on to the next control; the window wants none.
+    if (control->hasFocus() || focusWidget() == control)
+        control->clearFocus();
+}
+
+int Tfm::Left(Controle c) const {
+    return control(c)->x();
+}
+
+int Tfm::Top(Controle c) const {
+    return control(c)->y();
+}
+
+void Tfm::setLeft(Controle c, int left) {
+    control(c)->move(left, Top(c));
+    updateExtent();
+}
+
+void Tfm::setTop(Controle c, int top) {
+    control(c)->move(Left(c), top);
+    updateExtent();
+}
+
+void Tfm::setVisible(Controle c, bool visible) {
+    QWidget* w = control(c);
+    if (!visible)
+        dropFocus(w);
+    w->setVisible(visible);
+    updateExtent();
+}
+
+void Tfm::setCaption(Controle c, const std::string& caption) {
+    QWidget* w = control(c);
+    if (auto* label = dynamic_cast<window::CaptionLabel*>(w))
+        label->setCaption(fromUtf8(caption));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(fromUtf8(caption));
+    updateExtent();
+}
+
+std::string Tfm::Text() const {
+    return static_cast<QLineEdit*>(control(Controle::rep))->text().toStdString();
+}
+
+void Tfm::setText(const std::string& text) {
+    static_cast<QLineEdit*>(control(Controle::rep))->setText(fromUtf8(text));
+}
+
+void Tfm::ShowMessage(const std::string& text) {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    window::showMessage(fromUtf8(text), window::applicationTitle(), frame);
+    // On the desktop the closing box hands the activation straight back; doing
+    // it here settles the focus before the handler goes on, instead of when
+    // the window system gets round to it.
+    if (isVisible()) {
+        activateWindow();
+        QApplication::setActiveWindow(this);
+    }
+}
+
+void Tfm::Close() {
+    close();
+}
+
+} // namespace planibus
