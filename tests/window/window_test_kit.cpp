@@ -15,7 +15,7 @@ namespace {
 QtMessageHandler testLog = nullptr;
 
 void dropSizeHintNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("does not support propagateSizeHints")))
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
         testLog(type, context, text);
 }
 

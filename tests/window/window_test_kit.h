@@ -13,8 +13,8 @@
 // and key presses, and a stand-in pupil who answers message boxes.
 namespace planibus::test {
 
-// Drops the offscreen platform's warning about fixed-size windows (the
-// message box), which it cannot pass on; every other message goes through.
+// Drops the offscreen platform's warnings about what it cannot do (raise a
+// tooltip, pass on a fixed size); every other message goes through.
 void quietenPlatformNoise();
 
 // A main window on scripted draws. show() makes it visible and active, at a
