@@ -41,11 +41,23 @@ void MessageBox::showEvent(QShowEvent* event) {
     // QMessageBox wraps at its own limit (500 pixels at most); a minimum width
     // for the text, up to half the screen, makes it wrap there instead.
     if (QLabel* label = textLabel(*this)) {
-        const int oneLine = QFontMetrics(label->font()).horizontalAdvance(text());
+        const QMargins margins = label->contentsMargins();
+        const int oneLine = QFontMetrics(label->font()).horizontalAdvance(text()) + margins.left() +
+                            margins.right() + std::max(0, label->indent()) + 1;
         label->setMinimumWidth(std::min(oneLine, wrapWidth()));
     }
     QMessageBox::showEvent(event); // takes its fixed size from the text
     centreOnScreen();
+}
+
+bool MessageBox::event(QEvent* event) {
+    // Some desktops place a new box themselves; once it is up and framed, it
+    // is put back in the middle.
+    if (event->type() == QEvent::WindowActivate && placedByDesktop_) {
+        placedByDesktop_ = false;
+        centreOnScreen();
+    }
+    return QMessageBox::event(event);
 }
 
 void MessageBox::centreOnScreen() {

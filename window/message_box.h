@@ -19,11 +19,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void centreOnScreen();
 
     QMargins frameEstimate_;
+    bool placedByDesktop_ = true; // until centred once its real frame is known
 };
 
 // Shows the box application-modal and returns once it is closed; while it is

@@ -40,7 +40,9 @@ bool click(Tfm& fm, Controle c) {
     QWidget* w = fm.control(c);
     if (!w->isVisible())
         return false;
-    QTest::mouseClick(w, Qt::LeftButton);
+    // Through the window, so that stacking, scrolling and modal boxes decide
+    // who gets the click, as they do for a real pointer.
+    QTest::mouseClick(fm.windowHandle(), Qt::LeftButton, {}, w->mapTo(&fm, w->rect().center()));
     return true;
 }
 
