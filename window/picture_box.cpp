@@ -2,15 +2,36 @@
 
 #include "qt_pictures.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace planibus::window {
+
+namespace {
+
+QAccessibleInterface* graphicFor(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void PictureBox::presentAsGraphics() {
+    static const bool installed = [] {
+        QAccessible::installFactory(graphicFor);
+        return true;
+    }();
+    (void)installed;
+}
 
 PictureBox::PictureBox(const pictures::Bitmap& picture, QSize controlSize, QWidget* parent)
     : QWidget(parent),
       shown_(pictures::toShownPixmap(picture, {controlSize.width(), controlSize.height()})) {
     resize(controlSize);
     setFocusPolicy(Qt::NoFocus);
+    presentAsGraphics();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

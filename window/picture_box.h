@@ -10,8 +10,13 @@ namespace planibus::window {
 // An image control: its picture drawn from the top-left corner, shrunk to fit
 // without smoothing, its transparent colour showing what lies behind.
 class PictureBox final : public QWidget {
+    Q_OBJECT
+
 public:
     PictureBox(const pictures::Bitmap& picture, QSize controlSize, QWidget* parent);
+
+    // Lets assistive tools present image controls as pictures. Idempotent.
+    static void presentAsGraphics();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -32,8 +32,8 @@ public:
 QWidget* control(const Tfm& fm, Controle c);
 
 // Clicks a control with the left button at its centre, through the window
-// system as a pointer would. False when the control is hidden (a covered
-// or scrolled-away control may not get the click).
+// system as a pointer would, after scrolling it into view if need be. False
+// when the control is hidden (a covered control may not get the click).
 bool click(Tfm& fm, Controle c);
 
 // Presses and releases a key where the keyboard focus is: the focused

@@ -1,0 +1,63 @@
+// On a screen set to 150 %, the window is scaled by a whole number (200 %),
+// its layout unchanged and its pictures still sharp.
+#include "start_up.h"
+#include "window_test_kit.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace planibus;
+using namespace planibus::test;
+
+class ScalingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietenPlatformNoise(); }
+    void theWindowIsScaledByAWholeNumber();
+    void theLayoutStaysInLayoutPixels();
+    void scaledPicturesAreNotSmoothed();
+};
+
+void ScalingTest::theWindowIsScaledByAWholeNumber() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    QCOMPARE(w.fm.devicePixelRatioF(), 2.0);
+}
+
+void ScalingTest::theLayoutStaysInLayoutPixels() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    QCOMPARE(w.fm.control(Controle::pt)->geometry(), QRect(706, 310, 17, 17));
+    QCOMPARE(w.fm.control(Controle::demarre)->geometry(), QRect(48, 240, 129, 33));
+    QCOMPARE(w.fm.control(Controle::accueil)->font().pixelSize(), 16);
+    QCOMPARE(w.fm.visibleExtent(), QSize(965, 573));
+}
+
+void ScalingTest::scaledPicturesAreNotSmoothed() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    const QImage shot = w.fm.content()->grab(QRect(700, 300, 30, 30)).toImage();
+    QCOMPARE(shot.size(), QSize(60, 60));
+    // Each layout pixel of the cross and grid is a 2 x 2 block of one colour.
+    for (int y = 0; y < 60; y += 2) {
+        for (int x = 0; x < 60; x += 2) {
+            if (x >= 31) // the antialiased letter "A" starts at 731
+                continue;
+            const QRgb c = shot.pixel(x, y);
+            QVERIFY2(shot.pixel(x + 1, y) == c && shot.pixel(x, y + 1) == c &&
+                         shot.pixel(x + 1, y + 1) == c,
+                     qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        }
+    }
+}
+
+int main(int argc, char* argv[]) {
+    window::useWholeNumberScaling();
+    QApplication application(argc, argv);
+    ScalingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_scaling.moc"

@@ -1,0 +1,149 @@
+// A window smaller than its controls scrolls; scrolling and resizing never
+// change a layout position, so answers are judged the same.
+#include "window_test_kit.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace planibus;
+using namespace planibus::test;
+
+namespace {
+
+// The client area of the restored window (696 x 480 with its frame).
+const QSize restoredClient(680, 441);
+
+void scrollToEnd(Tfm& fm) {
+    QScrollArea* area = fm.scrollArea();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+}
+
+bool barsShown(const Tfm& fm) {
+    return fm.scrollArea()->horizontalScrollBar()->isVisible() &&
+           fm.scrollArea()->verticalScrollBar()->isVisible();
+}
+
+bool noBars(const Tfm& fm) {
+    return !fm.scrollArea()->horizontalScrollBar()->isVisible() &&
+           !fm.scrollArea()->verticalScrollBar()->isVisible();
+}
+
+// The control lies wholly inside the visible part of the window.
+bool inView(const Tfm& fm, Controle c) {
+    const QWidget* w = fm.control(c);
+    const QRect shown(w->mapTo(fm.scrollArea()->viewport(), QPoint()), w->size());
+    return fm.scrollArea()->viewport()->rect().contains(shown);
+}
+
+std::vector<Question> tenPlacing() {
+    std::vector<Question> series;
+    for (int i = 0; i < 10; ++i)
+        series.push_back(
+            {i % 2 == 0, static_cast<std::int8_t>(i - 4), static_cast<std::int8_t>(-i)});
+    return series;
+}
+
+} // namespace
+
+class ScrollingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietenPlatformNoise(); }
+    void theRestoredWindowShowsScrollBarsWhileTheGridShows();
+    void aMaximisedWindowOnASmallScreenScrollsToo();
+    void scrollingChangesNoJudgement();
+    void layoutPositionsIgnoreTheScrolling();
+    void aControlTakingTheFocusIsScrolledIntoView_data();
+    void aControlTakingTheFocusIsScrolledIntoView();
+};
+
+void ScrollingTest::theRestoredWindowShowsScrollBarsWhileTheGridShows() {
+    WindowUnderTest w;
+    std::vector<Question> series;
+    for (int i = 0; i < 10; ++i)
+        series.push_back({false, static_cast<std::int8_t>(i - 5), 0});
+    w.generateur.ajouterSerie(series);
+    QVERIFY(w.show(restoredClient));
+    QVERIFY(barsShown(w.fm));
+
+    MessageAnswerer pupil;
+    QVERIFY(click(w.fm, Controle::demarre));
+    for (int question = 1; question <= 10; ++question)
+        QVERIFY(answerRight(w.fm));
+    QCOMPARE(pupil.texts.size(), 1);
+    // At rest the welcome text and two buttons fit: no scroll bars.
+    QCOMPARE(w.fm.content()->minimumSize(), QSize(447, 273));
+    QVERIFY(noBars(w.fm));
+}
+
+void ScrollingTest::aMaximisedWindowOnASmallScreenScrollsToo() {
+    WindowUnderTest w;
+    w.fm.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.fm));
+    QTRY_VERIFY(w.fm.isMaximized());
+    const QSize client = w.fm.size();
+    if (client.width() >= 965 && client.height() >= 573)
+        QSKIP("the screen holds the whole grid");
+    QTRY_VERIFY(client.width() >= 965 || w.fm.scrollArea()->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(client.height() >= 573 || w.fm.scrollArea()->verticalScrollBar()->isVisible());
+}
+
+void ScrollingTest::scrollingChangesNoJudgement() {
+    WindowUnderTest w;
+    w.generateur.ajouterSerie(tenPlacing());
+    QVERIFY(w.show(restoredClient));
+    MessageAnswerer pupil;
+    QVERIFY(click(w.fm, Controle::demarre));
+    scrollToEnd(w.fm);
+    QVERIFY(w.fm.scrollArea()->horizontalScrollBar()->value() > 0);
+    QVERIFY(w.fm.scrollArea()->verticalScrollBar()->value() > 0);
+
+    // Every question answered right with the window scrolled to its far corner.
+    for (int question = 1; question <= 10; ++question) {
+        scrollToEnd(w.fm);
+        QVERIFY2(answerRight(w.fm), qPrintable(QString::number(question)));
+    }
+    QCOMPARE(pupil.texts, QStringList{QStringLiteral("C'est terminé. Votre score est 10 sur 10")});
+}
+
+void ScrollingTest::layoutPositionsIgnoreTheScrolling() {
+    WindowUnderTest w;
+    QVERIFY(w.show(restoredClient));
+    scrollToEnd(w.fm);
+    QCOMPARE(QPoint(w.fm.Left(Controle::pt), w.fm.Top(Controle::pt)), QPoint(706, 310));
+    QCOMPARE(QPoint(w.fm.Left(Controle::repere), w.fm.Top(Controle::repere)), QPoint(465, 73));
+    w.fm.setLeft(Controle::pt, 940);
+    w.fm.setTop(Controle::pt, 535);
+    QCOMPARE(w.fm.control(Controle::pt)->pos(), QPoint(940, 535));
+    // On screen it sits where the layout puts it, less the scrolled distance.
+    const QScrollArea* area = w.fm.scrollArea();
+    const QPoint scrolled(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    QCOMPARE(w.fm.control(Controle::pt)->mapTo(area->viewport(), QPoint()),
+             QPoint(940, 535) - scrolled);
+}
+
+void ScrollingTest::aControlTakingTheFocusIsScrolledIntoView_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Controle::demarre);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Controle::Button3);
+}
+
+void ScrollingTest::aControlTakingTheFocusIsScrolledIntoView() {
+    QFETCH(int, key);
+    QFETCH(int, focused);
+    WindowUnderTest w;
+    QVERIFY(w.show({260, 180}));
+    w.fm.control(Controle::demarre)->clearFocus();
+    scrollToEnd(w.fm);
+    QVERIFY(!inView(w.fm, Controle(focused)));
+    press(w.fm, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), w.fm.control(Controle(focused)));
+    QVERIFY(inView(w.fm, Controle(focused)));
+}
+
+QTEST_MAIN(ScrollingTest)
+#include "tst_scrolling.moc"

@@ -1,0 +1,80 @@
+// Start and end: shown maximised with its restored place kept for later, and
+// closed without a question by "Quitter" or the close box.
+#include "start_up.h"
+#include "window_test_kit.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace planibus;
+using namespace planibus::test;
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietenPlatformNoise(); }
+    void theWindowStartsMaximised();
+    void restoredItStandsAtItsStoredPlaceFrameIncluded();
+    void quitterClosesTheWindowAndEndsTheProgram();
+    void theCloseBoxClosesWithoutAsking();
+};
+
+void StartUpTest::theWindowStartsMaximised() {
+    GenerateurScripte generateur;
+    Tfm fm(generateur);
+    window::showAtStart(fm);
+    QVERIFY(QTest::qWaitForWindowActive(&fm));
+    QTRY_VERIFY(fm.isMaximized());
+    QCOMPARE(QApplication::focusWidget(), fm.control(Controle::demarre));
+}
+
+void StartUpTest::restoredItStandsAtItsStoredPlaceFrameIncluded() {
+    GenerateurScripte generateur;
+    Tfm fm(generateur);
+    window::showAtStart(fm);
+    QVERIFY(QTest::qWaitForWindowExposed(&fm));
+    QTRY_VERIFY(fm.isMaximized());
+    fm.showNormal();
+    QTRY_COMPARE(fm.frameGeometry(), QRect(192, 114, 696, 480));
+    QVERIFY2(fm.windowHandle()->frameMargins() != QMargins(), "this platform draws a frame");
+}
+
+namespace {
+
+// Runs the program's event loop until it ends by itself, doing `act` in it;
+// gives up after five seconds with exit code -1.
+int runUntilTheEnd(const std::function<void()>& act) {
+    QTimer::singleShot(0, qApp, act);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(-1); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+void StartUpTest::quitterClosesTheWindowAndEndsTheProgram() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    MessageAnswerer nobody;
+    QCOMPARE(runUntilTheEnd([&] { click(w.fm, Controle::Button3); }), 0);
+    QVERIFY(!w.fm.isVisible());
+    QCOMPARE(lastClosed.count(), 1);
+    QVERIFY2(nobody.texts.isEmpty(), "nothing asks for confirmation");
+}
+
+void StartUpTest::theCloseBoxClosesWithoutAsking() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    MessageAnswerer nobody;
+    // The window system's close request, as the title bar's close box sends it.
+    QCOMPARE(runUntilTheEnd([&] { w.fm.windowHandle()->close(); }), 0);
+    QVERIFY(!w.fm.isVisible());
+    QVERIFY(nobody.texts.isEmpty());
+}
+
+QTEST_MAIN(StartUpTest)
+#include "tst_start_up.moc"
