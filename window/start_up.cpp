@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,7 +24,8 @@ void placeRestored(QWidget& mainWindow) {
     mainWindow.move(restoredFrame.topLeft()); // a window's position includes its frame
 }
 
-// Corrects the restored size once, when the window is first restored.
+// The first time the window is restored, the desktop frames it anew; for a
+// moment afterwards its frame is brought to the stored place and size.
 class FirstRestore final : public QObject {
 public:
     explicit FirstRestore(QWidget& mainWindow) : QObject(&mainWindow), window_(mainWindow) {
@@ -32,16 +34,36 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
-            window_.windowState() == Qt::WindowNoState) {
-            placeRestored(window_);
-            deleteLater();
-        }
+        if (watched != &window_)
+            return false;
+        if (!settling_ && event->type() == QEvent::WindowStateChange &&
+            window_.windowState() == Qt::WindowNoState)
+            startSettling();
+        else if (settling_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            keepInPlace();
         return false;
     }
 
 private:
+    static constexpr int settleMs = 500;
+
+    void startSettling() {
+        settling_ = true;
+        placeRestored(window_);
+        QTimer::singleShot(settleMs, this, [this] {
+            // The desktop may tell the new frame only after its last move.
+            keepInPlace();
+            deleteLater();
+        });
+    }
+
+    void keepInPlace() {
+        if (window_.frameGeometry() != restoredFrame)
+            placeRestored(window_);
+    }
+
     QWidget& window_;
+    bool settling_ = false;
 };
 
 } // namespace

@@ -11,8 +11,8 @@ void useWholeNumberScaling();
 
 // Gives the window its restored place (696 x 480 with its frame, top-left
 // corner at 192, 114) and shows it maximised. The frame's size is known only
-// once the desktop has framed the window, so the restored size is corrected
-// the first time the window is restored.
+// once the desktop has framed the window, so the restored place and size are
+// corrected the first time the window is restored.
 void showAtStart(QWidget& mainWindow);
 
 } // namespace planibus::window
