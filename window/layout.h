@@ -5,6 +5,7 @@
 #include "jeu.h"
 
 #include <QRect>
+#include <cstddef>
 #include <span>
 
 // The stored layout of the main window: every control's kind, place, size,

@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 
 namespace planibus {
 
