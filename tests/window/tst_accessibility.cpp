@@ -87,16 +87,7 @@ void AccessibilityTest::everyControlHasAName() {
 
 void AccessibilityTest::aLabelIsReadWithItsCurrentCaption() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie({{true, 3, -2},
-                               {true, 1, 2},
-                               {true, 1, 3},
-                               {true, 1, 4},
-                               {true, 1, 5},
-                               {true, 1, 6},
-                               {true, 1, 7},
-                               {true, 1, 8},
-                               {true, 1, 9},
-                               {true, 2, 1}});
+    w.generateur.ajouterSerie(placingSeriesFrom(3, -2));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QCOMPARE(spokenName(w.fm.control(Controle::coord)), QStringLiteral("(3;-2)"));

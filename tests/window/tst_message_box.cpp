@@ -187,16 +187,7 @@ void MessageBoxTest::theBoxUsesTheDesktopFontNotTheWindowFont() {
 
 void MessageBoxTest::theMainWindowTakesNoInputWhileTheBoxIsUp() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie({{true, 1, 1},
-                               {true, 1, 2},
-                               {true, 1, 3},
-                               {true, 1, 4},
-                               {true, 1, 5},
-                               {true, 1, 6},
-                               {true, 1, 7},
-                               {true, 1, 8},
-                               {true, 1, 9},
-                               {true, 2, 1}});
+    w.generateur.ajouterSerie(placingSeriesFrom(1, 1));
     QVERIFY(w.show());
     MessageAnswerer pupil;
     pupil.whileUp = [&](QMessageBox&) {

@@ -54,16 +54,7 @@ private:
 
 void SpeedButtonTest::init() {
     w_ = new WindowUnderTest;
-    w_->generateur.ajouterSerie({{true, 5, 5},
-                                 {true, 1, 2},
-                                 {true, 1, 3},
-                                 {true, 1, 4},
-                                 {true, 1, 5},
-                                 {true, 1, 6},
-                                 {true, 1, 7},
-                                 {true, 1, 8},
-                                 {true, 1, 9},
-                                 {true, 2, 1}});
+    w_->generateur.ajouterSerie(placingSeriesFrom(5, 5));
     QVERIFY(w_->show());
     QVERIFY(click(w_->fm, Controle::demarre));
 }

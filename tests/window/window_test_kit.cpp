@@ -33,6 +33,15 @@ bool WindowUnderTest::show(QSize clientSize) {
     return QTest::qWaitForWindowActive(&fm);
 }
 
+std::vector<Question> placingSeriesFrom(int x, int y) {
+    std::vector<Question> series{{true, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)}};
+    for (int k = -9; series.size() < questionsParSerie; ++k) {
+        if (k != x || y != -9)
+            series.push_back({true, static_cast<std::int8_t>(k), -9});
+    }
+    return series;
+}
+
 QWidget* control(const Tfm& fm, Controle c) {
     return fm.control(c);
 }

@@ -31,6 +31,10 @@ public:
 
 QWidget* control(const Tfm& fm, Controle c);
 
+// Ten placing questions: the first on (x;y), the nine others on the bottom
+// row, away from it.
+std::vector<Question> placingSeriesFrom(int x, int y);
+
 // Clicks a control with the left button at its centre, through the window
 // system as a pointer would, after scrolling it into view if need be. False
 // when the control is hidden (a covered control may not get the click).
