@@ -1,18 +1,13 @@
 #include "catalogue.h"
+#include "palette.h"
 
 #include <cstdint>
 
 namespace planibus::pictures {
 
-namespace {
-
-constexpr Colour white{255, 255, 255};
-
-} // namespace
-
 Colour transparentColour(const Bitmap& picture) {
     if (picture.bitsPerPixel() == 1)
-        return white;
+        return monochromeColours[monochrome::white];
     return picture.colour(0, picture.height() - 1);
 }
 

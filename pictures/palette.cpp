@@ -1,5 +1,7 @@
 #include "palette.h"
 
+#include <iterator>
+
 namespace planibus::pictures {
 
 namespace {
@@ -10,16 +12,11 @@ constexpr int monochromeDepth = 1;
 } // namespace
 
 std::vector<Colour> standardPalette() {
-    return {
-        {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-        {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-        {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-        {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
-    };
+    return {std::begin(standardColours), std::end(standardColours)};
 }
 
 std::vector<Colour> monochromePalette() {
-    return {{0, 0, 0}, {255, 255, 255}};
+    return {std::begin(monochromeColours), std::end(monochromeColours)};
 }
 
 Bitmap blankStandard(Size size, standard::Index fill) {

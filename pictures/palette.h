@@ -35,6 +35,14 @@ namespace monochrome {
 enum Index : std::uint8_t { black, white };
 } // namespace monochrome
 
+// The colours of each palette, by index.
+inline constexpr Colour standardColours[] = {
+    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
+};
+inline constexpr Colour monochromeColours[] = {{0, 0, 0}, {255, 255, 255}};
+
 std::vector<Colour> standardPalette();
 std::vector<Colour> monochromePalette();
 

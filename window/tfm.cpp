@@ -30,10 +30,6 @@ std::size_t indexOf(Controle c) {
     return static_cast<std::size_t>(c);
 }
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this, generateur) {
@@ -217,11 +213,9 @@ void Tfm::setVisible(Controle c, bool visible) {
 }
 
 void Tfm::setCaption(Controle c, const std::string& caption) {
-    QWidget* w = control(c);
-    if (auto* label = dynamic_cast<window::CaptionLabel*>(w))
-        label->setCaption(fromUtf8(caption));
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(fromUtf8(caption));
+    // Only labels have a caption the logic writes.
+    if (auto* label = dynamic_cast<window::CaptionLabel*>(control(c)))
+        label->setCaption(QString::fromStdString(caption));
     updateExtent();
 }
 
@@ -230,12 +224,12 @@ std::string Tfm::Text() const {
 }
 
 void Tfm::setText(const std::string& text) {
-    static_cast<QLineEdit*>(control(Controle::rep))->setText(fromUtf8(text));
+    static_cast<QLineEdit*>(control(Controle::rep))->setText(QString::fromStdString(text));
 }
 
 void Tfm::ShowMessage(const std::string& text) {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    window::showMessage(fromUtf8(text), window::applicationTitle(), frame);
+    window::showMessage(QString::fromStdString(text), window::applicationTitle(), frame);
     // On the desktop the closing box hands the activation straight back; doing
     // it here settles the focus before the handler goes on, instead of when
     // the window system gets round to it.
