@@ -1,5 +1,6 @@
-# Fails the configure step if a target links anything: the exercise logic
-# may use the standard library only.
+# The exercise logic and the drawing of the pictures use the standard library
+# only. Their folders are added before Qt is found, so no Qt target exists in
+# their scope; this fails the configure step if such a library links anything.
 function(planibus_require_toolkit_free target)
   get_target_property(libs ${target} LINK_LIBRARIES)
   get_target_property(interface_libs ${target} INTERFACE_LINK_LIBRARIES)

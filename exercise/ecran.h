@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace planibus {
@@ -24,8 +25,55 @@ enum class Controle {
     symh,
     demarre,
     accueil,
-    Button3,
+    Button3, // the last: nombreDeControles follows from it
 };
+
+inline constexpr std::size_t nombreDeControles = static_cast<std::size_t>(Controle::Button3) + 1;
+
+// The control's name, as the window and the logic call it ("pt", "valid1").
+constexpr const char* nomDe(Controle c) {
+    switch (c) {
+    case Controle::repere:
+        return "repere";
+    case Controle::pt:
+        return "pt";
+    case Controle::nom:
+        return "nom";
+    case Controle::corr:
+        return "corr";
+    case Controle::corr2:
+        return "corr2";
+    case Controle::consigne:
+        return "consigne";
+    case Controle::coord:
+        return "coord";
+    case Controle::rep:
+        return "rep";
+    case Controle::valid1:
+        return "valid1";
+    case Controle::valid2:
+        return "valid2";
+    case Controle::haut:
+        return "haut";
+    case Controle::bas:
+        return "bas";
+    case Controle::gauche:
+        return "gauche";
+    case Controle::droite:
+        return "droite";
+    case Controle::symv:
+        return "symv";
+    case Controle::symh:
+        return "symh";
+    case Controle::demarre:
+        return "demarre";
+    case Controle::accueil:
+        return "accueil";
+    case Controle::Button3:
+        return "Button3";
+    }
+    return "";
+}
 
 // The screen as the exercise logic sees it, and its only way to the window.
 // Positions are layout pixels (never affected by scrolling); texts are UTF-8.

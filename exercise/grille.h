@@ -50,6 +50,9 @@ constexpr int lettreTop(int marqueurTop) {
 // Usual signed decimal form: "-3", "0", "7" (no plus sign, no padding).
 std::string texteDecimal(int valeur);
 
+// "(x;y)" from the two numbers as written, as in "(3;-2)" or "(+3;-2)".
+std::string texteCoordonnees(const std::string& x, const std::string& y);
+
 // "(x;y)" with both numbers in decimal form, as in "(3;-2)".
 std::string texteCoordonnees(int x, int y);
 

@@ -13,10 +13,6 @@ std::string formeSignee(int valeur) {
     return valeur > 0 ? "+" + simple : simple;
 }
 
-std::string entreParentheses(const std::string& x, const std::string& y) {
-    return "(" + x + ";" + y + ")";
-}
-
 } // namespace
 
 bool reponseJuste(const std::string& texte, int x, int y) {
@@ -25,10 +21,10 @@ bool reponseJuste(const std::string& texte, int x, int y) {
     const std::string xSigne = formeSignee(x);
     const std::string ySigne = formeSignee(y);
     const std::array candidats = {
-        entreParentheses(xSimple, ySimple),
-        entreParentheses(xSimple, ySigne),
-        entreParentheses(xSigne, ySimple),
-        entreParentheses(xSigne, ySigne),
+        grille::texteCoordonnees(xSimple, ySimple),
+        grille::texteCoordonnees(xSimple, ySigne),
+        grille::texteCoordonnees(xSigne, ySimple),
+        grille::texteCoordonnees(xSigne, ySigne),
     };
     for (const std::string& candidat : candidats)
         if (texte == candidat)

@@ -1,7 +1,7 @@
 // Point A's six moves, their bounds, the letter that follows, and the test
 // of a placed answer.
-#include "partie.h"
-#include "qt_texte.h"
+#include "game.h"
+#include "qt_text.h"
 
 #include <QTest>
 
@@ -10,34 +10,35 @@ using namespace planibus::test;
 
 namespace {
 
-using Handler = void (Jeu::*)();
+struct Button {
+    const char* name;
+    void (Jeu::*click)();
+};
 
-Handler handler(const QString& bouton) {
-    if (bouton == "droite")
-        return &Jeu::droiteClick;
-    if (bouton == "gauche")
-        return &Jeu::gaucheClick;
-    if (bouton == "haut")
-        return &Jeu::hautClick;
-    if (bouton == "bas")
-        return &Jeu::basClick;
-    if (bouton == "symv")
-        return &Jeu::symvClick;
-    return &Jeu::symhClick;
-}
+constexpr Button buttons[] = {
+    {"droite", &Jeu::droiteClick}, {"gauche", &Jeu::gaucheClick}, {"haut", &Jeu::hautClick},
+    {"bas", &Jeu::basClick},       {"symv", &Jeu::symvClick},     {"symh", &Jeu::symhClick},
+};
 
-void cliquer(Partie& p, const QString& bouton, int fois = 1) {
-    for (int i = 0; i < fois; ++i)
-        (p.jeu.*handler(bouton))();
+// Clicks the named move button; false, clicking nothing, for an unknown name.
+[[nodiscard]] bool press(Game& p, const QString& name, int times = 1) {
+    for (const Button& b : buttons) {
+        if (name == QLatin1String(b.name)) {
+            for (int i = 0; i < times; ++i)
+                (p.jeu.*b.click)();
+            return true;
+        }
+    }
+    return false;
 }
 
 // Puts A straight on a node, as a reading question would.
-void poser(Partie& p, int x, int y) {
+void putOn(Game& p, int x, int y) {
     p.ecran.setTop(Controle::pt, grille::marqueurTop(y));
     p.ecran.setLeft(Controle::pt, grille::marqueurLeft(x));
     p.ecran.setTop(Controle::nom, grille::marqueurTop(y) - 15);
     p.ecran.setLeft(Controle::nom, grille::marqueurLeft(x) - 10);
-    p.ecran.oublier();
+    p.ecran.clearLog();
 }
 
 } // namespace
@@ -82,8 +83,8 @@ void TestDeplacements::nodesMapToMarkerCorners() {
 }
 
 void TestDeplacements::movesStopAtTheGridEdge_data() {
-    QTest::addColumn<QString>("bouton");
-    QTest::addColumn<int>("clics");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("clicks");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
     QTest::newRow("right 9 reaches x=9") << "droite" << 9 << 940 << 310;
@@ -97,21 +98,21 @@ void TestDeplacements::movesStopAtTheGridEdge_data() {
 }
 
 void TestDeplacements::movesStopAtTheGridEdge() {
-    QFETCH(QString, bouton);
-    QFETCH(int, clics);
+    QFETCH(QString, button);
+    QFETCH(int, clicks);
     QFETCH(int, left);
     QFETCH(int, top);
-    Partie p;
-    cliquer(p, bouton, clics);
+    Game p;
+    QVERIFY(press(p, button, clicks));
     QCOMPARE(p.ecran.Left(Controle::pt), left);
     QCOMPARE(p.ecran.Top(Controle::pt), top);
 }
 
 void TestDeplacements::refusedMoveStillPullsTheLetter_data() {
-    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("ecritures");
+    QTest::addColumn<QString>("writes");
     QTest::newRow("right at x=9") << "droite" << 9 << 4 << "Left nom 930";
     QTest::newRow("left at x=-9") << "gauche" << -9 << 4 << "Left nom 462";
     QTest::newRow("up at y=9") << "haut" << 4 << 9 << "Top nom 70";
@@ -119,24 +120,24 @@ void TestDeplacements::refusedMoveStillPullsTheLetter_data() {
 }
 
 void TestDeplacements::refusedMoveStillPullsTheLetter() {
-    QFETCH(QString, bouton);
+    QFETCH(QString, button);
     QFETCH(int, x);
     QFETCH(int, y);
-    QFETCH(QString, ecritures);
-    Partie p;
-    poser(p, x, y);
+    QFETCH(QString, writes);
+    Game p;
+    putOn(p, x, y);
     p.ecran.setLeft(Controle::nom, 731);
     p.ecran.setTop(Controle::nom, 320);
-    p.ecran.oublier();
-    cliquer(p, bouton);
-    QCOMPARE(qs(p.ecran.journal()), QStringList{ecritures});
+    p.ecran.clearLog();
+    QVERIFY(press(p, button));
+    QCOMPARE(qs(p.ecran.log()), QStringList{writes});
     QCOMPARE(p.ecran.Left(Controle::pt), grille::marqueurLeft(x));
     QCOMPARE(p.ecran.Top(Controle::pt), grille::marqueurTop(y));
 }
 
 void TestDeplacements::eachMoveWritesOnlyItsOwnAxis_data() {
-    QTest::addColumn<QString>("bouton");
-    QTest::addColumn<QStringList>("ecritures");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("writes");
     // From (2;3): Left 758, Top 235.
     QTest::newRow("right") << "droite" << QStringList{"Left pt 784", "Left nom 774"};
     QTest::newRow("left") << "gauche" << QStringList{"Left pt 732", "Left nom 722"};
@@ -147,32 +148,30 @@ void TestDeplacements::eachMoveWritesOnlyItsOwnAxis_data() {
 }
 
 void TestDeplacements::eachMoveWritesOnlyItsOwnAxis() {
-    QFETCH(QString, bouton);
-    QFETCH(QStringList, ecritures);
-    Partie p;
-    poser(p, 2, 3);
-    cliquer(p, bouton);
-    QCOMPARE(qs(p.ecran.journal()), ecritures);
+    QFETCH(QString, button);
+    QFETCH(QStringList, writes);
+    Game p;
+    putOn(p, 2, 3);
+    QVERIFY(press(p, button));
+    QCOMPARE(qs(p.ecran.log()), writes);
 }
 
 void TestDeplacements::letterKeepsItsFirstPlaceUntilAnAxisIsUsed() {
-    Partie p;
-    QCOMPARE(p.ecran.Left(Controle::nom), 731);
-    QCOMPARE(p.ecran.Top(Controle::nom), 320);
-    cliquer(p, "droite");
-    QCOMPARE(p.ecran.Left(Controle::nom), 722);
-    QCOMPARE(p.ecran.Top(Controle::nom), 320);
-    cliquer(p, "symv"); // on y = 0 A stays, but the letter comes up
-    QCOMPARE(p.ecran.Top(Controle::pt), 310);
-    QCOMPARE(p.ecran.Top(Controle::nom), 295);
+    Game p;
+    // The letter's Top stays wherever the window put it until a vertical operation.
+    QVERIFY(press(p, "droite"));
+    QCOMPARE(qs(p.ecran.log()), QStringList({"Left pt 732", "Left nom 722"}));
+    QVERIFY(press(p, "symv")); // on y = 0 A stays, but the letter comes up
+    QCOMPARE(qs(p.ecran.log()),
+             QStringList({"Left pt 732", "Left nom 722", "Top pt 310", "Top nom 295"}));
 }
 
 void TestDeplacements::reflectionsMirrorInTheAxes_data() {
-    QTest::addColumn<QString>("boutons");
+    QTest::addColumn<QString>("buttonNames");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::addColumn<int>("xApres");
-    QTest::addColumn<int>("yApres");
+    QTest::addColumn<int>("xAfter");
+    QTest::addColumn<int>("yAfter");
     QTest::newRow("x-axis on (3;5)") << "symv" << 3 << 5 << 3 << -5;
     QTest::newRow("x-axis on y=0 stays") << "symv" << -6 << 0 << -6 << 0;
     QTest::newRow("y-axis on (-4;2)") << "symh" << -4 << 2 << 4 << 2;
@@ -183,19 +182,19 @@ void TestDeplacements::reflectionsMirrorInTheAxes_data() {
 }
 
 void TestDeplacements::reflectionsMirrorInTheAxes() {
-    QFETCH(QString, boutons);
+    QFETCH(QString, buttonNames);
     QFETCH(int, x);
     QFETCH(int, y);
-    QFETCH(int, xApres);
-    QFETCH(int, yApres);
-    Partie p;
-    poser(p, x, y);
-    for (const QString& bouton : boutons.split(' '))
-        cliquer(p, bouton);
-    QCOMPARE(p.ecran.Left(Controle::pt), grille::marqueurLeft(xApres));
-    QCOMPARE(p.ecran.Top(Controle::pt), grille::marqueurTop(yApres));
-    QCOMPARE(p.ecran.Left(Controle::nom), grille::marqueurLeft(xApres) - 10);
-    QCOMPARE(p.ecran.Top(Controle::nom), grille::marqueurTop(yApres) - 15);
+    QFETCH(int, xAfter);
+    QFETCH(int, yAfter);
+    Game p;
+    putOn(p, x, y);
+    for (const QString& button : buttonNames.split(' '))
+        QVERIFY(press(p, button));
+    QCOMPARE(p.ecran.Left(Controle::pt), grille::marqueurLeft(xAfter));
+    QCOMPARE(p.ecran.Top(Controle::pt), grille::marqueurTop(yAfter));
+    QCOMPARE(p.ecran.Left(Controle::nom), grille::marqueurLeft(xAfter) - 10);
+    QCOMPARE(p.ecran.Top(Controle::nom), grille::marqueurTop(yAfter) - 15);
 }
 
 void TestDeplacements::pointPlaceNeedsBothCoordinates_data() {
@@ -213,9 +212,9 @@ void TestDeplacements::pointPlaceNeedsBothCoordinates() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(bool, place);
-    Partie p;
-    p.demarrer(serieMelangee());
-    poser(p, x, y);
+    Game p;
+    p.start(mixedSeries());
+    putOn(p, x, y);
     QCOMPARE(p.jeu.pointPlace(), place);
 }
 

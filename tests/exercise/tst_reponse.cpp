@@ -1,6 +1,6 @@
 // The typed answer of a reading question: exact school notation only.
-#include "partie.h"
-#include "qt_texte.h"
+#include "game.h"
+#include "qt_text.h"
 #include "reponse.h"
 
 #include <QTest>
@@ -20,8 +20,8 @@ private slots:
 void TestReponse::onlyTheSchoolNotationIsAccepted_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<bool>("juste");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
 
     QTest::newRow("plain") << 3 << -2 << "(3;-2)" << true;
     QTest::newRow("plus on positive x") << 3 << -2 << "(+3;-2)" << true;
@@ -60,20 +60,20 @@ void TestReponse::onlyTheSchoolNotationIsAccepted_data() {
 void TestReponse::onlyTheSchoolNotationIsAccepted() {
     QFETCH(int, x);
     QFETCH(int, y);
-    QFETCH(QString, texte);
-    QFETCH(bool, juste);
-    QCOMPARE(reponseJuste(texte.toStdString(), x, y), juste);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QCOMPARE(reponseJuste(typed.toStdString(), x, y), right);
 }
 
 void TestReponse::judgesWhatRepHoldsForTheCurrentQuestion() {
-    Partie p;
-    p.demarrer(serieMelangee());
-    p.repondreJuste(); // question 2 reads (4;-1)
-    p.ecran.taper("(+4;-1)");
+    Game p;
+    p.start(mixedSeries());
+    p.answerRight(); // question 2 reads (4;-1)
+    p.ecran.type("(+4;-1)");
     QVERIFY(p.jeu.reponseJuste());
-    p.ecran.taper("(3;-2)"); // the first question's point
+    p.ecran.type("(3;-2)"); // the first question's point
     QVERIFY(!p.jeu.reponseJuste());
-    QVERIFY(p.ecran.journal("Text (").empty());
+    QVERIFY(p.ecran.log("Text (").empty());
 }
 
 QTEST_GUILESS_MAIN(TestReponse)

@@ -1,7 +1,7 @@
 // A whole series through the screen interface: presenting, judging, scoring,
 // correcting and ending.
-#include "partie.h"
-#include "qt_texte.h"
+#include "game.h"
+#include "qt_text.h"
 
 #include <QTest>
 
@@ -10,9 +10,9 @@ using namespace planibus::test;
 
 namespace {
 
-const QString scoreDix = "C'est terminé. Votre score est 10 sur 10";
+const QString scoreTen = "C'est terminé. Votre score est 10 sur 10";
 const QString scoreZero = "C'est terminé. Votre score est 0 sur 10";
-const QString placementFaux = "Non, regardez la reponse...";
+const QString wrongPlace = "Non, regardez la reponse...";
 
 } // namespace
 
@@ -42,74 +42,77 @@ private slots:
 };
 
 void TestSerie::perfectPlayScoresTenWithNoOtherMessage() {
-    Partie p;
-    p.demarrer(serieMelangee());
+    Game p;
+    p.start(mixedSeries());
     for (int i = 1; i <= 10; ++i) {
         QCOMPARE(int(p.jeu.numero()), i);
-        p.repondreJuste();
+        p.answerRight();
     }
-    QCOMPARE(qs(p.ecran.messages()), QStringList{scoreDix});
+    QCOMPARE(qs(p.ecran.messages()), QStringList{scoreTen});
+    // The welcome text and "Quitter" stay as the window shows them, all along.
+    QCOMPARE(qs(p.ecran.log("Visible accueil")), QStringList{});
+    QCOMPARE(qs(p.ecran.log("Visible Button3")), QStringList{});
 }
 
 void TestSerie::allWrongPlayScoresZeroWithTheRightCoordinates() {
-    Partie p;
-    p.demarrer(serieMelangee());
+    Game p;
+    p.start(mixedSeries());
     for (int i = 1; i <= 10; ++i)
-        p.repondreFaux();
-    const QString lecture = "Non. Voici la réponse : les coordonnées de A sont ";
-    const QStringList attendus = {
-        placementFaux, lecture + "(4;-1).",  placementFaux, lecture + "(0;5).",
-        placementFaux, lecture + "(-4;-7).", placementFaux, lecture + "(9;0).",
-        placementFaux, lecture + "(2;6).",   scoreZero,
+        p.answerWrong();
+    const QString readingAnswer = "Non. Voici la réponse : les coordonnées de A sont ";
+    const QStringList expectedWrites = {
+        wrongPlace, readingAnswer + "(4;-1).",  wrongPlace, readingAnswer + "(0;5).",
+        wrongPlace, readingAnswer + "(-4;-7).", wrongPlace, readingAnswer + "(9;0).",
+        wrongPlace, readingAnswer + "(2;6).",   scoreZero,
     };
-    QCOMPARE(qs(p.ecran.messages()), attendus);
+    QCOMPARE(qs(p.ecran.messages()), expectedWrites);
 }
 
 void TestSerie::wrongLastAnswerGivesItsFeedbackBeforeTheScore_data() {
     QTest::addColumn<bool>("placer");
-    QTest::addColumn<QStringList>("apresPremierOk");
-    QTest::addColumn<QStringList>("apresSecondOk");
+    QTest::addColumn<QStringList>("afterFirstOk");
+    QTest::addColumn<QStringList>("afterSecondOk");
     QTest::newRow("reading: answer, then score")
         << false
         << QStringList{"Non. Voici la réponse : les coordonnées de A sont (-5;3).",
                        "C'est terminé. Votre score est 9 sur 10"}
         << QStringList{};
     QTest::newRow("placing: correction, score only on the next OK")
-        << true << QStringList{placementFaux}
-        << QStringList{placementFaux, "C'est terminé. Votre score est 9 sur 10"};
+        << true << QStringList{wrongPlace}
+        << QStringList{wrongPlace, "C'est terminé. Votre score est 9 sur 10"};
 }
 
 void TestSerie::wrongLastAnswerGivesItsFeedbackBeforeTheScore() {
     QFETCH(bool, placer);
-    QFETCH(QStringList, apresPremierOk);
-    QFETCH(QStringList, apresSecondOk);
-    std::vector<Question> questions = serieMelangee();
+    QFETCH(QStringList, afterFirstOk);
+    QFETCH(QStringList, afterSecondOk);
+    std::vector<Question> questions = mixedSeries();
     questions[9] = {placer, -5, 3};
-    Partie p;
-    p.demarrer(questions);
+    Game p;
+    p.start(questions);
     for (int i = 1; i <= 9; ++i)
-        p.repondreJuste();
+        p.answerRight();
     if (placer) {
         p.jeu.valid1Click();
-        QCOMPARE(qs(p.ecran.messages()), apresPremierOk);
+        QCOMPARE(qs(p.ecran.messages()), afterFirstOk);
         QVERIFY(p.ecran.visible(Controle::corr));
         QCOMPARE(int(p.jeu.numero()), 10);
         p.jeu.valid1Click();
-        QCOMPARE(qs(p.ecran.messages()), apresSecondOk);
+        QCOMPARE(qs(p.ecran.messages()), afterSecondOk);
     } else {
-        p.ecran.taper("(3;-5)");
+        p.ecran.type("(3;-5)");
         p.jeu.valid2Click();
-        QCOMPARE(qs(p.ecran.messages()), apresPremierOk);
+        QCOMPARE(qs(p.ecran.messages()), afterFirstOk);
     }
     QVERIFY(p.ecran.visible(Controle::demarre));
 }
 
 void TestSerie::startingShowsTheGameAreaThenTheFirstQuestion() {
-    Partie p;
-    p.ecran.oublier();
-    p.demarrer(serieMelangee());
-    const QStringList debut = qs(p.ecran.journal()).mid(0, 5);
-    QCOMPARE(debut, (QStringList{"Visible pt 1", "Visible nom 1", "Visible repere 1",
+    Game p;
+    p.ecran.clearLog();
+    p.start(mixedSeries());
+    const QStringList first = qs(p.ecran.log()).mid(0, 5);
+    QCOMPARE(first, (QStringList{"Visible pt 1", "Visible nom 1", "Visible repere 1",
                                  "Visible consigne 1", "Visible demarre 0"}));
     QCOMPARE(int(p.jeu.numero()), 1);
     QCOMPARE(int(p.jeu.score()), 0);
@@ -128,15 +131,15 @@ void TestSerie::placingQuestionShowsTargetAndKeypad() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(QString, cible);
-    std::vector<Question> questions = serieMelangee();
+    std::vector<Question> questions = mixedSeries();
     questions[0] = {true, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
-    Partie p;
-    p.generateur.ajouterSerie(questions);
+    Game p;
+    p.generateur.addSeries(questions);
     p.jeu.tirerSerie();
     p.jeu.afficherJeu(true);
-    p.ecran.oublier();
+    p.ecran.clearLog();
     p.jeu.poserQuestion();
-    const QStringList attendu = {
+    const QStringList expected = {
         "Caption consigne Déplacer le point A pour que ses coordonnées soient :",
         "Caption coord " + cible,
         "Visible haut 1",
@@ -150,31 +153,31 @@ void TestSerie::placingQuestionShowsTargetAndKeypad() {
         "Visible valid2 0",
         "Visible rep 0",
     };
-    QCOMPARE(qs(p.ecran.journal()), attendu);
+    QCOMPARE(qs(p.ecran.log()), expected);
 }
 
 void TestSerie::placingQuestionLeavesAWhereItWas() {
-    Partie p;
-    p.demarrer(serieMelangee()); // 1 placing, 2 reading on (4;-1), 3 placing
-    p.repondreJuste();
-    p.repondreJuste();
+    Game p;
+    p.start(mixedSeries()); // 1 placing, 2 reading on (4;-1), 3 placing
+    p.answerRight();
+    p.answerRight();
     QVERIFY(p.jeu.serie()[3].placer); // A stays on (4;-1)
     QCOMPARE(p.ecran.Left(Controle::pt), 810);
     QCOMPARE(p.ecran.Top(Controle::pt), 335);
 }
 
 void TestSerie::readingQuestionPutsAOnItsPointAndClearsTheBox() {
-    std::vector<Question> questions = serieMelangee();
+    std::vector<Question> questions = mixedSeries();
     questions[0] = {false, 4, -1};
     questions[1] = {true, 3, -2};
-    Partie p;
-    p.ecran.taper("(1;1)");
-    p.generateur.ajouterSerie(questions);
+    Game p;
+    p.ecran.type("(1;1)");
+    p.generateur.addSeries(questions);
     p.jeu.tirerSerie();
     p.jeu.afficherJeu(true);
-    p.ecran.oublier();
+    p.ecran.clearLog();
     p.jeu.poserQuestion();
-    const QStringList attendu = {
+    const QStringList expected = {
         "Caption consigne Quelles sont les coordonnées du point A ?",
         "Visible haut 0",
         "Visible bas 0",
@@ -192,15 +195,15 @@ void TestSerie::readingQuestionPutsAOnItsPointAndClearsTheBox() {
         "Top nom 320",
         "Left nom 800",
     };
-    QCOMPARE(qs(p.ecran.journal()), attendu);
+    QCOMPARE(qs(p.ecran.log()), expected);
     QCOMPARE(qs(p.ecran.Text()), QString());
 }
 
 void TestSerie::targetOnOriginIsRightAtOnceForTheFirstQuestion() {
-    std::vector<Question> questions = serieMelangee();
+    std::vector<Question> questions = mixedSeries();
     questions[0] = {true, 0, 0};
-    Partie p;
-    p.demarrer(questions);
+    Game p;
+    p.start(questions);
     p.jeu.valid1Click();
     QCOMPARE(int(p.jeu.score()), 1);
     QCOMPARE(int(p.jeu.numero()), 2);
@@ -208,17 +211,18 @@ void TestSerie::targetOnOriginIsRightAtOnceForTheFirstQuestion() {
 }
 
 void TestSerie::correctionAppearsOnlyAfterTheMessageIsClosed() {
-    Partie p;
-    p.demarrer(serieMelangee());
-    bool croixPendantMessage = true;
-    QString consignePendantMessage;
-    p.ecran.pendantMessage = [&](const std::string&) {
-        croixPendantMessage = p.ecran.visible(Controle::corr) || p.ecran.visible(Controle::corr2);
-        consignePendantMessage = qs(p.ecran.caption(Controle::consigne));
+    Game p;
+    p.start(mixedSeries());
+    QStringList crossWritesWhileUp{"not called"};
+    QString instructionWhileUp;
+    p.ecran.whileMessageUp = [&](const std::string&) {
+        // "Visible corr" also matches the writes of corr2.
+        crossWritesWhileUp = qs(p.ecran.log("Visible corr"));
+        instructionWhileUp = qs(p.ecran.caption(Controle::consigne));
     };
     p.jeu.valid1Click();
-    QVERIFY(!croixPendantMessage);
-    QCOMPARE(consignePendantMessage,
+    QCOMPARE(crossWritesWhileUp, QStringList{});
+    QCOMPARE(instructionWhileUp,
              QString("Déplacer le point A pour que ses coordonnées soient :"));
     QCOMPARE(qs(p.ecran.caption(Controle::consigne)),
              QString("Cliquez à nouveau sur OK pour continuer."));
@@ -240,13 +244,13 @@ void TestSerie::correctionPlacesRedCrossAndLetterOnTheTarget() {
     QFETCH(int, y);
     QFETCH(int, left);
     QFETCH(int, top);
-    std::vector<Question> questions = serieMelangee();
+    std::vector<Question> questions = mixedSeries();
     questions[0] = {true, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
-    Partie p;
-    p.demarrer(questions);
-    p.ecran.oublier();
+    Game p;
+    p.start(questions);
+    p.ecran.clearLog();
     p.jeu.valid1Click();
-    const QStringList attendu = {
+    const QStringList expected = {
         "ShowMessage Non, regardez la reponse...",
         QString("Top corr %1").arg(top),
         QString("Left corr %1").arg(left),
@@ -256,35 +260,35 @@ void TestSerie::correctionPlacesRedCrossAndLetterOnTheTarget() {
         "Visible corr2 1",
         "Caption consigne Cliquez à nouveau sur OK pour continuer.",
     };
-    QCOMPARE(qs(p.ecran.journal()), attendu);
+    QCOMPARE(qs(p.ecran.log()), expected);
     QCOMPARE(int(p.jeu.numero()), 1);
     QVERIFY(p.ecran.visible(Controle::valid1));
     QVERIFY(p.ecran.visible(Controle::droite));
 }
 
 void TestSerie::secondOkAfterCorrectionScoresNothingEvenOnTarget() {
-    Partie p;
-    p.demarrer(serieMelangee());
+    Game p;
+    p.start(mixedSeries());
     p.jeu.valid1Click();
-    p.amenerSur(3, -2);
+    p.moveOnto(3, -2);
     QVERIFY(p.jeu.pointPlace());
-    p.ecran.oublier();
+    p.ecran.clearLog();
     p.jeu.valid1Click();
     QCOMPARE(int(p.jeu.score()), 0);
     QCOMPARE(int(p.jeu.numero()), 2);
     QVERIFY(!p.jeu.correctionAffichee());
     QVERIFY(!p.ecran.visible(Controle::corr));
     QVERIFY(!p.ecran.visible(Controle::corr2));
-    const QStringList debut = qs(p.ecran.journal()).mid(0, 2);
-    QCOMPARE(debut, (QStringList{"Visible corr 0", "Visible corr2 0"}));
+    const QStringList first = qs(p.ecran.log()).mid(0, 2);
+    QCOMPARE(first, (QStringList{"Visible corr 0", "Visible corr2 0"}));
     QVERIFY(p.ecran.messages().empty());
 }
 
 void TestSerie::rightAnswerMovesOnWithoutAMessage() {
-    Partie p;
-    p.demarrer(serieMelangee());
-    p.repondreJuste();
-    p.ecran.taper("(+4;-1)");
+    Game p;
+    p.start(mixedSeries());
+    p.answerRight();
+    p.ecran.type("(+4;-1)");
     p.jeu.valid2Click();
     QCOMPARE(int(p.jeu.score()), 2);
     QCOMPARE(int(p.jeu.numero()), 3);
@@ -292,19 +296,19 @@ void TestSerie::rightAnswerMovesOnWithoutAMessage() {
 }
 
 void TestSerie::endOfSeriesRestoresTheRestingState() {
-    Partie p;
-    p.demarrer(serieMelangee());
+    Game p;
+    p.start(mixedSeries());
     for (int i = 1; i <= 9; ++i)
-        p.repondreJuste();
-    QString consignePendantScore;
-    p.ecran.pendantMessage = [&](const std::string&) {
-        consignePendantScore = qs(p.ecran.caption(Controle::consigne));
+        p.answerRight();
+    QString instructionWhileScoreUp;
+    p.ecran.whileMessageUp = [&](const std::string&) {
+        instructionWhileScoreUp = qs(p.ecran.caption(Controle::consigne));
     };
-    p.ecran.oublier();
-    p.repondreJuste();
-    QCOMPARE(consignePendantScore, QString("Quelles sont les coordonnées du point A ?"));
-    const QStringList attendu = {
-        "ShowMessage " + scoreDix,
+    p.ecran.clearLog();
+    p.answerRight();
+    QCOMPARE(instructionWhileScoreUp, QString("Quelles sont les coordonnées du point A ?"));
+    const QStringList expected = {
+        "ShowMessage " + scoreTen,
         "Visible pt 0",
         "Visible nom 0",
         "Visible repere 0",
@@ -327,22 +331,20 @@ void TestSerie::endOfSeriesRestoresTheRestingState() {
         "Top nom 295",
         "Left nom 696",
     };
-    QCOMPARE(qs(p.ecran.journal()), attendu);
+    QCOMPARE(qs(p.ecran.log()), expected);
     QCOMPARE(int(p.jeu.numero()), 1);
     QCOMPARE(int(p.jeu.score()), 0);
     QVERIFY(!p.jeu.correctionAffichee());
-    QVERIFY(p.ecran.visible(Controle::accueil));
-    QVERIFY(p.ecran.visible(Controle::Button3));
 }
 
 void TestSerie::secondSeriesStartsFresh() {
-    Partie p;
-    p.demarrer(serieMelangee());
+    Game p;
+    p.start(mixedSeries());
     for (int i = 1; i <= 10; ++i)
-        p.repondreJuste();
-    std::vector<Question> deuxieme = serieMelangee();
-    deuxieme[0] = {true, 1, 0};
-    p.demarrer(deuxieme);
+        p.answerRight();
+    std::vector<Question> second = mixedSeries();
+    second[0] = {true, 1, 0};
+    p.start(second);
     QCOMPARE(int(p.jeu.numero()), 1);
     QCOMPARE(int(p.jeu.score()), 0);
     QCOMPARE(p.ecran.Left(Controle::pt), 706);
@@ -352,22 +354,22 @@ void TestSerie::secondSeriesStartsFresh() {
     QCOMPARE(p.ecran.Top(Controle::nom), 295);
     p.jeu.valid1Click();
     for (int i = 2; i <= 10; ++i)
-        p.repondreFaux();
+        p.answerWrong();
     QCOMPARE(qs(p.ecran.messages()).last(), QString("C'est terminé. Votre score est 1 sur 10"));
 }
 
 void TestSerie::quitCloses() {
-    Partie p;
+    Game p;
     p.jeu.Button3Click();
-    QVERIFY(p.ecran.ferme);
-    QCOMPARE(qs(p.ecran.journal()), QStringList{"Close"});
+    QVERIFY(p.ecran.closed);
+    QCOMPARE(qs(p.ecran.log()), QStringList{"Close"});
 }
 
 void TestSerie::creationSeedsTheSourceOnce() {
-    Partie p;
-    QCOMPARE(p.generateur.graines, 1);
-    p.demarrer(serieMelangee());
-    QCOMPARE(p.generateur.graines, 1);
+    Game p;
+    QCOMPARE(p.generateur.seedings, 1);
+    p.start(mixedSeries());
+    QCOMPARE(p.generateur.seedings, 1);
 }
 
 QTEST_GUILESS_MAIN(TestSerie)

@@ -1,6 +1,6 @@
 // Drawing a series: kinds, ranges, the draw order and ten distinct points.
-#include "partie.h"
-#include "qt_texte.h"
+#include "game.h"
+#include "qt_text.h"
 
 #include <QTest>
 #include <set>
@@ -21,13 +21,44 @@ private slots:
     void clockSourceStaysInRange();
 };
 
+namespace {
+
+// One question's draws as the source gives them: Random(2) for the kind,
+// then Random(19) for x and for y; the point is (9 - x draw; 9 - y draw).
+struct Draws {
+    int kind;
+    int x;
+    int y;
+};
+
+std::vector<int> flatten(std::initializer_list<Draws> rows) {
+    std::vector<int> draws;
+    for (const Draws& row : rows)
+        draws.insert(draws.end(), {row.kind, row.x, row.y});
+    return draws;
+}
+
+// Draws that make ten different points, for the questions a test does not look at.
+constexpr Draws filler[] = {
+    {1, 0, 0}, {0, 1, 0}, {1, 2, 0}, {0, 3, 0}, {1, 4, 0}, {0, 5, 0}, {1, 6, 0}, {0, 7, 0},
+};
+
+} // namespace
+
 void TestTirage::drawsKindThenXThenY() {
-    Partie p;
-    // kind 1 (placing), x = 9 - 0, y = 9 - 18; then kind 0 (reading), ...
-    std::vector<int> tirages = {1, 0, 18, 0, 12, 4};
-    for (int i = 3; i <= 10; ++i)
-        tirages.insert(tirages.end(), {i % 2, i, 2 * i - 2});
-    p.generateur = GenerateurScripte(tirages);
+    Game p;
+    p.generateur = ScriptedGenerateur(flatten({
+        {1, 0, 18}, // placing (9;-9)
+        {0, 12, 4}, // reading (-3;5)
+        filler[0],
+        filler[1],
+        filler[2],
+        filler[3],
+        filler[4],
+        filler[5],
+        filler[6],
+        filler[7],
+    }));
     p.jeu.tirerSerie();
     QCOMPARE(p.jeu.serie()[1].placer, true);
     QCOMPARE(int(p.jeu.serie()[1].x), 9);
@@ -35,38 +66,39 @@ void TestTirage::drawsKindThenXThenY() {
     QCOMPARE(p.jeu.serie()[2].placer, false);
     QCOMPARE(int(p.jeu.serie()[2].x), -3);
     QCOMPARE(int(p.jeu.serie()[2].y), 5);
-    QCOMPARE(p.generateur.bornes.size(), std::size_t(30));
+    QCOMPARE(p.generateur.bounds.size(), std::size_t(30));
     for (std::size_t i = 0; i < 30; i += 3) {
-        QCOMPARE(p.generateur.bornes[i], 2);
-        QCOMPARE(p.generateur.bornes[i + 1], 19);
-        QCOMPARE(p.generateur.bornes[i + 2], 19);
+        QCOMPARE(p.generateur.bounds[i], 2);
+        QCOMPARE(p.generateur.bounds[i + 1], 19);
+        QCOMPARE(p.generateur.bounds[i + 2], 19);
     }
 }
 
 void TestTirage::collisionRedrawsOnlyThePointWhateverTheKind() {
-    Partie p;
-    std::vector<int> tirages = {
-        1, 6,  13, // question 1: placing (3;-4)
-        0, 6,  13, // question 2: reading on the same point, so its point is drawn again
-        6, 12,     // (3;-3): differs, kept, and the kind stays reading
-    };
-    for (int i = 3; i <= 10; ++i)
-        tirages.insert(tirages.end(), {1, i, 0});
-    p.generateur = GenerateurScripte(tirages);
+    Game p;
+    std::vector<int> draws = flatten({
+        {1, 6, 13}, // question 1: placing (3;-4)
+        {0, 6, 13}, // question 2: reading on the same point, so its point is drawn again
+    });
+    draws.insert(draws.end(), {6, 12}); // (3;-3): differs, kept, and the kind stays reading
+    const std::vector<int> rest = flatten(
+        {filler[0], filler[1], filler[2], filler[3], filler[4], filler[5], filler[6], filler[7]});
+    draws.insert(draws.end(), rest.begin(), rest.end());
+    p.generateur = ScriptedGenerateur(draws);
     p.jeu.tirerSerie();
     QCOMPARE(p.jeu.serie()[2].placer, false);
     QCOMPARE(int(p.jeu.serie()[2].x), 3);
     QCOMPARE(int(p.jeu.serie()[2].y), -3);
-    const std::vector<int> attendues = {2, 19, 19, 2, 19, 19, 19, 19, 2};
-    const std::vector<int> debut(p.generateur.bornes.begin(), p.generateur.bornes.begin() + 9);
-    QCOMPARE(debut, attendues);
-    QCOMPARE(p.generateur.restants(), std::size_t(0));
+    const std::vector<int> expected = {2, 19, 19, 2, 19, 19, 19, 19, 2};
+    const std::vector<int> first(p.generateur.bounds.begin(), p.generateur.bounds.begin() + 9);
+    QCOMPARE(first, expected);
+    QCOMPARE(p.generateur.remaining(), std::size_t(0));
 }
 
 void TestTirage::distinctLooksAtTheRangeUpToJ_data() {
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("j");
-    QTest::addColumn<bool>("attendu");
+    QTest::addColumn<bool>("expected");
     // The series drawn below: (1;1), (2;2), (1;3), (1;2), then six points with y = -9.
     QTest::newRow("nothing before") << 1 << 0 << true;
     QTest::newRow("differs from all before") << 3 << 2 << true;
@@ -78,23 +110,31 @@ void TestTirage::distinctLooksAtTheRangeUpToJ_data() {
 void TestTirage::distinctLooksAtTheRangeUpToJ() {
     QFETCH(int, i);
     QFETCH(int, j);
-    QFETCH(bool, attendu);
-    std::vector<int> tirages = {1, 8, 8, 0, 7, 7, 0, 8, 6, 1, 8, 7};
-    for (int k = 5; k <= 10; ++k)
-        tirages.insert(tirages.end(), {0, k + 4, 18});
-    Partie p;
-    p.generateur = GenerateurScripte(tirages);
+    QFETCH(bool, expected);
+    Game p;
+    p.generateur = ScriptedGenerateur(flatten({
+        {1, 8, 8},   // (1;1)
+        {0, 7, 7},   // (2;2)
+        {0, 8, 6},   // (1;3)
+        {1, 8, 7},   // (1;2)
+        {0, 9, 18},  // (0;-9)
+        {0, 10, 18}, // (-1;-9)
+        {0, 11, 18}, // (-2;-9)
+        {0, 12, 18}, // (-3;-9)
+        {0, 13, 18}, // (-4;-9)
+        {0, 14, 18}, // (-5;-9)
+    }));
     p.jeu.tirerSerie();
-    QCOMPARE(p.jeu.distinct(i, j), attendu);
+    QCOMPARE(p.jeu.distinct(i, j), expected);
 }
 
 void TestTirage::realDrawsGiveTenDistinctPointsInRange() {
-    EcranEnregistreur ecran;
+    RecordingEcran ecran;
     GenerateurHorloge generateur;
     Jeu jeu(ecran, generateur);
     jeu.FormCreate();
     int placements = 0;
-    for (int tirage = 0; tirage < 2000; ++tirage) {
+    for (int series = 0; series < 2000; ++series) {
         jeu.tirerSerie();
         std::set<std::pair<int, int>> points;
         for (int i = 1; i <= 10; ++i) {
@@ -113,13 +153,13 @@ void TestTirage::realDrawsGiveTenDistinctPointsInRange() {
 void TestTirage::clockSourceStaysInRange() {
     GenerateurHorloge generateur;
     generateur.Randomize();
-    std::set<int> vus;
+    std::set<int> seen;
     for (int i = 0; i < 5000; ++i) {
-        const int valeur = generateur.Random(19);
-        QVERIFY(valeur >= 0 && valeur < 19);
-        vus.insert(valeur);
+        const int value = generateur.Random(19);
+        QVERIFY(value >= 0 && value < 19);
+        seen.insert(value);
     }
-    QCOMPARE(vus.size(), std::size_t(19));
+    QCOMPARE(seen.size(), std::size_t(19));
 }
 
 QTEST_GUILESS_MAIN(TestTirage)

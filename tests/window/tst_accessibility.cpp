@@ -87,7 +87,7 @@ void AccessibilityTest::everyControlHasAName() {
 
 void AccessibilityTest::aLabelIsReadWithItsCurrentCaption() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placingSeriesFrom(3, -2));
+    w.generateur.addSeries(placingSeriesFrom(3, -2));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QCOMPARE(spokenName(w.fm.control(Controle::coord)), QStringLiteral("(3;-2)"));

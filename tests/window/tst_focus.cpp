@@ -72,7 +72,7 @@ private slots:
 
 void FocusTest::atStartNouvelleSerieHasTheFocusSoEnterStartsASeries() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placingFirst);
+    w.generateur.addSeries(placingFirst);
     QVERIFY(w.show());
     QCOMPARE(focusedControl(w.fm), QStringLiteral("demarre"));
 
@@ -96,7 +96,7 @@ void FocusTest::enterOrSpacePressesTheFocusedButton_data() {
 void FocusTest::enterOrSpacePressesTheFocusedButton() {
     QFETCH(int, key);
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placingFirst);
+    w.generateur.addSeries(placingFirst);
     QVERIFY(w.show());
     press(w.fm, Qt::Key(key));
     QVERIFY2(w.fm.control(Controle::valid1)->isVisible(), "a series started on demarre");
@@ -147,7 +147,7 @@ void FocusTest::focusMovesInStoredOrderSkippingHiddenControls() {
     QFETCH(int, key);
     QFETCH(QString, to);
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placing ? placingFirst : readingFirst);
+    w.generateur.addSeries(placing ? placingFirst : readingFirst);
     QVERIFY(w.show());
     if (inSeries)
         QVERIFY(click(w.fm, Controle::demarre));
@@ -173,7 +173,7 @@ void FocusTest::tabWithNoFocusGoesToTheFirstOrLastVisibleControl() {
     QFETCH(int, key);
     QFETCH(QString, to);
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placing ? placingFirst : readingFirst);
+    w.generateur.addSeries(placing ? placingFirst : readingFirst);
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QCOMPARE(focusedControl(w.fm), QString());
@@ -196,7 +196,7 @@ void FocusTest::keysWithoutADefaultButtonDoNothing() {
     QFETCH(QString, focused);
     QFETCH(int, key);
     WindowUnderTest w;
-    w.generateur.ajouterSerie(readingFirst);
+    w.generateur.addSeries(readingFirst);
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     w.fm.setText("(1;1)"); // wrong: pressing OK would bring up a message
@@ -213,7 +213,7 @@ void FocusTest::keysWithoutADefaultButtonDoNothing() {
 
 void FocusTest::arrowKeysInTheEditBoxMoveTheCursorNotTheFocus() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie(readingFirst);
+    w.generateur.addSeries(readingFirst);
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QVERIFY(type(w.fm, QStringLiteral("(4;-1)")));
@@ -227,7 +227,7 @@ void FocusTest::arrowKeysInTheEditBoxMoveTheCursorNotTheFocus() {
 
 void FocusTest::aClickedOkKeepsTheFocusUntilTheNextQuestionHidesIt() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placingFirst);
+    w.generateur.addSeries(placingFirst);
     QVERIFY(w.show());
     MessageAnswerer pupil;
     QVERIFY(click(w.fm, Controle::demarre));
@@ -272,7 +272,7 @@ void FocusTest::activationFocusesTheFirstVisibleControlWhenNoneHasIt() {
     QFETCH(bool, placing);
     QFETCH(QString, first);
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placing ? placingFirst : readingFirst);
+    w.generateur.addSeries(placing ? placingFirst : readingFirst);
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QCOMPARE(focusedControl(w.fm), QString());
@@ -293,7 +293,7 @@ void FocusTest::afterTheScoreBoxNouvelleSerieIsShownWithoutTheFocus() {
     std::vector<Question> series;
     for (int i = 0; i < 10; ++i)
         series.push_back({false, static_cast<std::int8_t>(i - 5), 3});
-    w.generateur.ajouterSerie(series);
+    w.generateur.addSeries(series);
     QVERIFY(w.show());
     MessageAnswerer pupil;
     QString focusWhileScoreUp;
@@ -316,7 +316,7 @@ void FocusTest::afterTheScoreBoxNouvelleSerieIsShownWithoutTheFocus() {
 
 void FocusTest::speedButtonsNeverTakeTheFocus() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placingFirst);
+    w.generateur.addSeries(placingFirst);
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     for (Controle c : {Controle::haut, Controle::bas, Controle::gauche, Controle::droite,
@@ -332,7 +332,7 @@ void FocusTest::speedButtonsNeverTakeTheFocus() {
 
 void FocusTest::clickingTheEditBoxOrAPushButtonGivesItTheFocus() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie(readingFirst);
+    w.generateur.addSeries(readingFirst);
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QVERIFY(click(w.fm, Controle::rep));

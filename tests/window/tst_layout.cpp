@@ -246,9 +246,9 @@ void LayoutTest::resizingTheWindowNeitherMovesNorScalesAControl() {
 
 void LayoutTest::creationSeedsTheDrawOnce() {
     WindowUnderTest w;
-    QCOMPARE(w.generateur.graines, 1);
+    QCOMPARE(w.generateur.seedings, 1);
     QVERIFY(w.show());
-    QCOMPARE(w.generateur.graines, 1);
+    QCOMPARE(w.generateur.seedings, 1);
 }
 
 QTEST_MAIN(LayoutTest)

@@ -187,7 +187,7 @@ void MessageBoxTest::theBoxUsesTheDesktopFontNotTheWindowFont() {
 
 void MessageBoxTest::theMainWindowTakesNoInputWhileTheBoxIsUp() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie(placingSeriesFrom(1, 1));
+    w.generateur.addSeries(placingSeriesFrom(1, 1));
     QVERIFY(w.show());
     MessageAnswerer pupil;
     pupil.whileUp = [&](QMessageBox&) {

@@ -65,7 +65,7 @@ void ScrollingTest::theRestoredWindowShowsScrollBarsWhileTheGridShows() {
     std::vector<Question> series;
     for (int i = 0; i < 10; ++i)
         series.push_back({false, static_cast<std::int8_t>(i - 5), 0});
-    w.generateur.ajouterSerie(series);
+    w.generateur.addSeries(series);
     QVERIFY(w.show(restoredClient));
     QVERIFY(barsShown(w.fm));
 
@@ -93,7 +93,7 @@ void ScrollingTest::aMaximisedWindowOnASmallScreenScrollsToo() {
 
 void ScrollingTest::scrollingChangesNoJudgement() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie(tenPlacing());
+    w.generateur.addSeries(tenPlacing());
     QVERIFY(w.show(restoredClient));
     MessageAnswerer pupil;
     QVERIFY(click(w.fm, Controle::demarre));

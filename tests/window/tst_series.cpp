@@ -54,11 +54,12 @@ private slots:
     void wrongPlacingOnTheLastQuestionGivesTheScoreAfterTheSecondOk();
     void everyAnswerWrongScoresZero();
     void aNewSeriesStartsAfreshFromTheOrigin();
+    void letterLeavesItsFirstPlaceOneAxisAtATime();
 };
 
 void SeriesTest::perfectPlayScoresTenOutOfTen() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie({{true, 2, 1},
+    w.generateur.addSeries({{true, 2, 1},
                                {false, 4, -1},
                                {true, -3, 5},
                                {false, 0, 7},
@@ -125,7 +126,7 @@ void SeriesTest::perfectPlayScoresTenOutOfTen() {
 
 void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie({{true, 3, -2},
+    w.generateur.addSeries({{true, 3, -2},
                                {false, 4, -1},
                                {true, 0, 1},
                                {false, -2, 2},
@@ -187,7 +188,7 @@ void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
 
 void SeriesTest::wrongPlacingOnTheLastQuestionGivesTheScoreAfterTheSecondOk() {
     WindowUnderTest w;
-    w.generateur.ajouterSerie({{false, 1, 1},
+    w.generateur.addSeries({{false, 1, 1},
                                {false, 1, 2},
                                {false, 1, 3},
                                {false, 1, 4},
@@ -218,7 +219,7 @@ void SeriesTest::everyAnswerWrongScoresZero() {
     std::vector<Question> series;
     for (int i = 0; i < 10; ++i)
         series.push_back({false, static_cast<std::int8_t>(i - 5), 2});
-    w.generateur.ajouterSerie(series);
+    w.generateur.addSeries(series);
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil(Answer::Escape);
@@ -239,8 +240,8 @@ void SeriesTest::aNewSeriesStartsAfreshFromTheOrigin() {
     std::vector<Question> first;
     for (int i = 0; i < 10; ++i)
         first.push_back({false, static_cast<std::int8_t>(i - 5), -4});
-    w.generateur.ajouterSerie(first);
-    w.generateur.ajouterSerie({{true, 0, 0},
+    w.generateur.addSeries(first);
+    w.generateur.addSeries({{true, 0, 0},
                                {true, 1, 0},
                                {true, 2, 0},
                                {true, 3, 0},
@@ -267,6 +268,22 @@ void SeriesTest::aNewSeriesStartsAfreshFromTheOrigin() {
     // The target is the origin, where A starts: OK at once is right.
     QVERIFY(click(fm, Controle::valid1));
     QCOMPARE(fm.jeu().score(), 1);
+}
+
+void SeriesTest::letterLeavesItsFirstPlaceOneAxisAtATime() {
+    WindowUnderTest w;
+    w.generateur.addSeries(placingSeriesFrom(5, 5));
+    QVERIFY(w.show());
+    Tfm& fm = w.fm;
+    const auto letter = [&fm] { return QPoint(fm.Left(Controle::nom), fm.Top(Controle::nom)); };
+    QCOMPARE(letter(), QPoint(731, 320)); // lower right of the cross at start
+
+    QVERIFY(click(fm, Controle::demarre));
+    QVERIFY(click(fm, Controle::droite));
+    QCOMPARE(QPoint(fm.Left(Controle::pt), fm.Top(Controle::pt)), QPoint(732, 310));
+    QCOMPARE(letter(), QPoint(722, 320));
+    QVERIFY(click(fm, Controle::symv)); // A stays on y = 0, the letter comes up
+    QCOMPARE(letter(), QPoint(722, 295));
 }
 
 QTEST_MAIN(SeriesTest)

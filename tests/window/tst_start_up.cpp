@@ -24,7 +24,7 @@ private slots:
 };
 
 void StartUpTest::theWindowStartsMaximised() {
-    GenerateurScripte generateur;
+    ScriptedGenerateur generateur;
     Tfm fm(generateur);
     window::showAtStart(fm);
     QVERIFY(QTest::qWaitForWindowActive(&fm));
@@ -33,7 +33,7 @@ void StartUpTest::theWindowStartsMaximised() {
 }
 
 void StartUpTest::restoredItStandsAtItsStoredPlaceFrameIncluded() {
-    GenerateurScripte generateur;
+    ScriptedGenerateur generateur;
     Tfm fm(generateur);
     window::showAtStart(fm);
     QVERIFY(QTest::qWaitForWindowExposed(&fm));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generateur_scripte.h"
+#include "scripted_generateur.h"
 #include "tfm.h"
 
 #include <QMessageBox>
@@ -25,7 +25,7 @@ public:
 
     bool show(QSize clientSize = {1000, 620});
 
-    GenerateurScripte generateur;
+    ScriptedGenerateur generateur;
     Tfm fm{generateur};
 };
 

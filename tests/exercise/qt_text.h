@@ -11,9 +11,9 @@ inline QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-inline QStringList qs(const std::vector<std::string>& lignes) {
-    QStringList liste;
-    for (const std::string& ligne : lignes)
-        liste << qs(ligne);
-    return liste;
+inline QStringList qs(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines)
+        list << qs(line);
+    return list;
 }

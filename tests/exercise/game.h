@@ -1,30 +1,30 @@
 #pragma once
 
-#include "ecran_enregistreur.h"
-#include "generateur_scripte.h"
 #include "grille.h"
 #include "jeu.h"
+#include "recording_ecran.h"
+#include "scripted_generateur.h"
 
 #include <vector>
 
 namespace planibus::test {
 
 // A game on a recording screen, with the series chosen by the test.
-struct Partie {
-    EcranEnregistreur ecran;
-    GenerateurScripte generateur;
+struct Game {
+    RecordingEcran ecran;
+    ScriptedGenerateur generateur;
     Jeu jeu{ecran, generateur};
 
-    Partie() { jeu.FormCreate(); }
+    Game() { jeu.FormCreate(); }
 
     // Starts a series made of exactly these questions.
-    void demarrer(const std::vector<Question>& questions) {
-        generateur.ajouterSerie(questions);
+    void start(const std::vector<Question>& questions) {
+        generateur.addSeries(questions);
         jeu.demarreClick();
     }
 
     // Moves A onto (x;y) with the arrow buttons, as a pupil would.
-    void amenerSur(int x, int y) {
+    void moveOnto(int x, int y) {
         while (ecran.Left(Controle::pt) < grille::marqueurLeft(x))
             jeu.droiteClick();
         while (ecran.Left(Controle::pt) > grille::marqueurLeft(x))
@@ -36,33 +36,33 @@ struct Partie {
     }
 
     // Answers the current question right, whatever its kind.
-    void repondreJuste() {
+    void answerRight() {
         const Question& q = jeu.serie()[jeu.numero()];
         if (q.placer) {
-            amenerSur(q.x, q.y);
+            moveOnto(q.x, q.y);
             jeu.valid1Click();
         } else {
-            ecran.taper(grille::texteCoordonnees(q.x, q.y));
+            ecran.type(grille::texteCoordonnees(q.x, q.y));
             jeu.valid2Click();
         }
     }
 
     // Answers the current question wrong and moves on past any correction.
-    void repondreFaux() {
+    void answerWrong() {
         const Question& q = jeu.serie()[jeu.numero()];
         if (q.placer) {
-            amenerSur(q.x == 9 ? 8 : q.x + 1, q.y);
+            moveOnto(q.x == 9 ? 8 : q.x + 1, q.y);
             jeu.valid1Click();
             jeu.valid1Click();
         } else {
-            ecran.taper("(" + grille::texteDecimal(q.x) + "," + grille::texteDecimal(q.y) + ")");
+            ecran.type("(" + grille::texteDecimal(q.x) + "," + grille::texteDecimal(q.y) + ")");
             jeu.valid2Click();
         }
     }
 };
 
 // Ten questions of both kinds whose points differ, none on the origin.
-inline std::vector<Question> serieMelangee() {
+inline std::vector<Question> mixedSeries() {
     return {
         {true, 3, -2},   {false, 4, -1}, {true, -8, 8}, {false, 0, 5},  {true, 8, -8},
         {false, -4, -7}, {true, 0, 6},   {false, 9, 0}, {true, -1, -1}, {false, 2, 6},
