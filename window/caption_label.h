@@ -1,10 +1,14 @@
 #pragma once
 
-#include "layout.h"
-
 #include <QLabel>
 
 namespace planibus::window {
+
+// How a label takes its size.
+enum class Sizing {
+    FitsText, // one line of its caption (an empty one measures as a space)
+    FixedBox, // keeps its stored box, wraps words and clips the rest
+};
 
 // A label of the window: its caption as plain text from the top-left corner,
 // either sized to that caption on one line or kept in a fixed, wrapping box.

@@ -1,10 +1,21 @@
 #pragma once
 
-#include "layout.h"
-
 #include <QFont>
 
 namespace planibus::window {
+
+inline constexpr const char* fontFamily = "Comic Sans MS";
+inline constexpr const char* fallbackFontFamily = "Comic Neue"; // Debian's fonts-comic-neue
+inline constexpr int windowFontPixels = 13;
+inline constexpr int largeFontPixels = 16;
+
+// The font of a control; all use the window's family.
+enum class Look {
+    WindowFont, // inherited from the window
+    Large,      // 16 px
+    LargeBold,  // 16 px bold
+    LargeRed,   // 16 px in pure red
+};
 
 // Lets the comic face stand in for "Comic Sans MS" where that is not
 // installed. Safe to call more than once.

@@ -1,9 +1,11 @@
 #include "layout.h"
 
 #include "catalogue.h"
+#include "grid_parts.h"
+#include "grille.h"
+#include "textes.h"
 
 #include <array>
-#include <cassert>
 
 namespace planibus::window {
 
@@ -21,72 +23,183 @@ constexpr const char* typingHint =
 using C = Controle;
 using K = Kind;
 using L = Look;
-using S = Sizing;
 
-// clang-format off
-const std::array<ControlLayout, controlCount> controls{{
-    {C::repere, "repere", K::Image, {465, 73, 500, 500}, "", "", false, true,
-     L::WindowFont, S::NotALabel, false, &pic::grid, nullptr, "Repère"},
-    {C::pt, "pt", K::Image, {706, 310, 17, 17}, "", "", false, true,
-     L::WindowFont, S::NotALabel, false, &pic::pointCross, nullptr, "Point A"},
-    {C::haut, "haut", K::SpeedButton, {376, 336, 25, 25}, "",
-     "Cliquez ici pour déplacer A vers le haut", true, false,
-     L::WindowFont, S::NotALabel, false, &pic::upGlyph, &Jeu::hautClick},
-    {C::gauche, "gauche", K::SpeedButton, {344, 368, 25, 25}, "",
-     "Cliquez ici pour déplacer A vers la gauche", true, false,
-     L::WindowFont, S::NotALabel, false, &pic::leftGlyph, &Jeu::gaucheClick},
-    {C::bas, "bas", K::SpeedButton, {376, 400, 25, 25}, "",
-     "Cliquez ici pour déplacer A vers le bas", true, false,
-     L::WindowFont, S::NotALabel, false, &pic::downGlyph, &Jeu::basClick},
-    {C::droite, "droite", K::SpeedButton, {408, 368, 25, 25}, "",
-     "vers la droite", true, false,
-     L::WindowFont, S::NotALabel, false, &pic::rightGlyph, &Jeu::droiteClick},
-    {C::nom, "nom", K::Label, {731, 320, 12, 23}, "A", "", false, true,
-     L::LargeBold, S::FitsText, true},
-    {C::accueil, "accueil", K::Label, {40, 88, 407, 105}, welcome, "", false, true,
-     L::Large, S::FixedBox},
-    {C::consigne, "consigne", K::Label, {48, 296, 388, 23},
-     "Déplacer le point A pour que ses coordonnées soient :", "", false, false,
-     L::Large, S::FitsText},
-    {C::symv, "symv", K::SpeedButton, {344, 336, 25, 25}, "",
-     "Cliquez ici pour déplacer A par une symétrie par rapport à l'axe des abscisses", true, false,
-     L::WindowFont, S::NotALabel, false, &pic::verticalReflectionGlyph, &Jeu::symvClick},
-    {C::symh, "symh", K::SpeedButton, {408, 336, 25, 25}, "",
-     "Cliquez ici pour déplacer A par une symétrie par rapport à l'axe des ordonnées", true, false,
-     L::WindowFont, S::NotALabel, false, &pic::horizontalReflectionGlyph, &Jeu::symhClick},
-    {C::coord, "coord", K::Label, {192, 336, 5, 23}, "", typingHint, true, true,
-     L::Large, S::FitsText},
-    {C::corr, "corr", K::Image, {539, 39, 20, 19}, "", "", false, false,
-     L::WindowFont, S::NotALabel, false, &pic::correctionCross, nullptr, "Correction"},
-    {C::corr2, "corr2", K::Label, {566, 32, 12, 23}, "A", "", false, false,
-     L::LargeRed, S::FitsText, true},
-    {C::valid1, "valid1", K::PushButton, {376, 368, 25, 25}, "OK", "", true, false,
-     L::WindowFont, S::NotALabel, false, nullptr, &Jeu::valid1Click},
-    {C::demarre, "demarre", K::PushButton, {48, 240, 129, 33}, "Nouvelle série", "", false, true,
-     L::Large, S::NotALabel, false, nullptr, &Jeu::demarreClick},
-    {C::rep, "rep", K::EditBox, {168, 328, 97, 31}, "", typingHint, true, false,
-     L::Large},
-    {C::valid2, "valid2", K::PushButton, {288, 336, 25, 25}, "OK",
-     "Cliquez ici pour valider votre réponse", true, false,
-     L::WindowFont, S::NotALabel, false, nullptr, &Jeu::valid2Click},
-    {C::Button3, "Button3", K::PushButton, {304, 240, 113, 33}, "Quitter", "", false, true,
-     L::Large, S::NotALabel, false, nullptr, &Jeu::Button3Click},
+constexpr std::array<ControlLayout, nombreDeControles> controls{{
+    {.id = C::repere,
+     .kind = K::Image,
+     .rect = {465, 73, 500, 500},
+     .visibleAtStart = true,
+     .picture = &pic::grid,
+     .spokenName = "Repère"},
+    {.id = C::pt,
+     .kind = K::Image,
+     .rect = {706, 310, 17, 17},
+     .visibleAtStart = true,
+     .picture = &pic::pointCross,
+     .spokenName = "Point A"},
+    {.id = C::haut,
+     .kind = K::SpeedButton,
+     .rect = {376, 336, 25, 25},
+     .hint = "Cliquez ici pour déplacer A vers le haut",
+     .tip = true,
+     .visibleAtStart = false,
+     .picture = &pic::upGlyph,
+     .click = &Jeu::hautClick},
+    {.id = C::gauche,
+     .kind = K::SpeedButton,
+     .rect = {344, 368, 25, 25},
+     .hint = "Cliquez ici pour déplacer A vers la gauche",
+     .tip = true,
+     .visibleAtStart = false,
+     .picture = &pic::leftGlyph,
+     .click = &Jeu::gaucheClick},
+    {.id = C::bas,
+     .kind = K::SpeedButton,
+     .rect = {376, 400, 25, 25},
+     .hint = "Cliquez ici pour déplacer A vers le bas",
+     .tip = true,
+     .visibleAtStart = false,
+     .picture = &pic::downGlyph,
+     .click = &Jeu::basClick},
+    {.id = C::droite,
+     .kind = K::SpeedButton,
+     .rect = {408, 368, 25, 25},
+     .hint = "vers la droite",
+     .tip = true,
+     .visibleAtStart = false,
+     .picture = &pic::rightGlyph,
+     .click = &Jeu::droiteClick},
+    {.id = C::nom,
+     .kind = K::Label,
+     .rect = {731, 320, 12, 23},
+     .text = "A",
+     .visibleAtStart = true,
+     .look = L::LargeBold,
+     .seeThrough = true},
+    {.id = C::accueil,
+     .kind = K::Label,
+     .rect = {40, 88, 407, 105},
+     .text = welcome,
+     .visibleAtStart = true,
+     .look = L::Large,
+     .sizing = Sizing::FixedBox},
+    {.id = C::consigne,
+     .kind = K::Label,
+     .rect = {48, 296, 388, 23},
+     .text = textes::consignePlacer,
+     .visibleAtStart = false,
+     .look = L::Large},
+    {.id = C::symv,
+     .kind = K::SpeedButton,
+     .rect = {344, 336, 25, 25},
+     .hint = "Cliquez ici pour déplacer A par une symétrie par rapport à l'axe des abscisses",
+     .tip = true,
+     .visibleAtStart = false,
+     .picture = &pic::verticalReflectionGlyph,
+     .click = &Jeu::symvClick},
+    {.id = C::symh,
+     .kind = K::SpeedButton,
+     .rect = {408, 336, 25, 25},
+     .hint = "Cliquez ici pour déplacer A par une symétrie par rapport à l'axe des ordonnées",
+     .tip = true,
+     .visibleAtStart = false,
+     .picture = &pic::horizontalReflectionGlyph,
+     .click = &Jeu::symhClick},
+    {.id = C::coord,
+     .kind = K::Label,
+     .rect = {192, 336, 5, 23},
+     .hint = typingHint,
+     .tip = true,
+     .visibleAtStart = true,
+     .look = L::Large},
+    {.id = C::corr,
+     .kind = K::Image,
+     .rect = {539, 39, 20, 19},
+     .visibleAtStart = false,
+     .picture = &pic::correctionCross,
+     .spokenName = "Correction"},
+    {.id = C::corr2,
+     .kind = K::Label,
+     .rect = {566, 32, 12, 23},
+     .text = "A",
+     .visibleAtStart = false,
+     .look = L::LargeRed,
+     .seeThrough = true},
+    {.id = C::valid1,
+     .kind = K::PushButton,
+     .rect = {376, 368, 25, 25},
+     .text = "OK",
+     .tip = true,
+     .visibleAtStart = false,
+     .click = &Jeu::valid1Click},
+    {.id = C::demarre,
+     .kind = K::PushButton,
+     .rect = {48, 240, 129, 33},
+     .text = "Nouvelle série",
+     .visibleAtStart = true,
+     .look = L::Large,
+     .click = &Jeu::demarreClick},
+    {.id = C::rep,
+     .kind = K::EditBox,
+     .rect = {168, 328, 97, 31},
+     .hint = typingHint,
+     .tip = true,
+     .visibleAtStart = false,
+     .look = L::Large},
+    {.id = C::valid2,
+     .kind = K::PushButton,
+     .rect = {288, 336, 25, 25},
+     .text = "OK",
+     .hint = "Cliquez ici pour valider votre réponse",
+     .tip = true,
+     .visibleAtStart = false,
+     .click = &Jeu::valid2Click},
+    {.id = C::Button3,
+     .kind = K::PushButton,
+     .rect = {304, 240, 113, 33},
+     .text = "Quitter",
+     .visibleAtStart = true,
+     .look = L::Large,
+     .click = &Jeu::Button3Click},
 }};
-// clang-format on
+
+constexpr bool eachControlHasOneRow() {
+    for (std::size_t id = 0; id < nombreDeControles; ++id) {
+        int rows = 0;
+        for (const ControlLayout& row : controls)
+            rows += static_cast<std::size_t>(row.id) == id ? 1 : 0;
+        if (rows != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(eachControlHasOneRow());
+
+constexpr QRect placeOf(Controle id) {
+    for (const ControlLayout& row : controls) {
+        if (row.id == id)
+            return row.rect;
+    }
+    return {};
+}
+
+// The logic's grid (marker corners in window pixels) and the grid picture
+// (pixels of its own) meet where repere is placed: the picture's origin pixel
+// is the centre of A's marker standing on the origin.
+namespace grid = pic::grid_geometry;
+constexpr QRect repere = placeOf(C::repere);
+constexpr QRect pointA = placeOf(C::pt);
+static_assert(pointA.topLeft() == QPoint(grille::origineLeft, grille::origineTop));
+static_assert(repere.left() + grid::origin.column == pointA.left() + pointA.width() / 2);
+static_assert(repere.top() + grid::origin.row == pointA.top() + pointA.height() / 2);
+// One grid unit is the same step in both, so every node column lines up.
+static_assert(grid::columnStep == grille::pasHorizontal && grid::rowStep == grille::pasVertical);
+static_assert(grid::unitsEachWay == grille::coordonneeMax);
 
 } // namespace
 
 std::span<const ControlLayout> storedLayout() {
     return controls;
-}
-
-const ControlLayout& layoutOf(Controle id) {
-    for (const ControlLayout& row : controls) {
-        if (row.id == id)
-            return row;
-    }
-    assert(false && "every control has a row");
-    return controls.front();
 }
 
 } // namespace planibus::window

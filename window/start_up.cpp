@@ -1,9 +1,8 @@
 #include "start_up.h"
 
-#include "layout.h"
-
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -11,6 +10,9 @@
 namespace planibus::window {
 
 namespace {
+
+// Where the window stands when not maximised, frame included.
+constexpr QRect restoredFrame{192, 114, 696, 480};
 
 // The client size that gives the stored frame size with these frame margins.
 QSize clientSizeFor(const QMargins& frame) {

@@ -84,7 +84,7 @@ void Tfm::createControls() {
     // Created in stored order, so each is stacked above the ones before it.
     for (const ControlLayout& row : window::storedLayout()) {
         QWidget* control = createControl(row);
-        control->setObjectName(QString::fromUtf8(row.name));
+        control->setObjectName(QString::fromUtf8(nomDe(row.id)));
         if (row.look != Look::WindowFont)
             control->setFont(window::fontFor(row.look));
         if (row.tip)
@@ -212,19 +212,29 @@ void Tfm::setVisible(Controle c, bool visible) {
     updateExtent();
 }
 
+// The logic writes captions of labels and the text of the edit box only; a
+// control of another kind is a slip in the logic: asserted in debug builds,
+// and the write ignored (an empty text read) in release ones.
+template <typename Widget> Widget* Tfm::controlOfKind(Controle c) const {
+    auto* widget = dynamic_cast<Widget*>(control(c));
+    Q_ASSERT_X(widget != nullptr, "Tfm", "control of the wrong kind");
+    return widget;
+}
+
 void Tfm::setCaption(Controle c, const std::string& caption) {
-    // Only labels have a caption the logic writes.
-    if (auto* label = dynamic_cast<window::CaptionLabel*>(control(c)))
+    if (auto* label = controlOfKind<window::CaptionLabel>(c))
         label->setCaption(QString::fromStdString(caption));
     updateExtent();
 }
 
 std::string Tfm::Text() const {
-    return static_cast<QLineEdit*>(control(Controle::rep))->text().toStdString();
+    const auto* edit = controlOfKind<QLineEdit>(Controle::rep);
+    return edit ? edit->text().toStdString() : std::string();
 }
 
 void Tfm::setText(const std::string& text) {
-    static_cast<QLineEdit*>(control(Controle::rep))->setText(QString::fromStdString(text));
+    if (auto* edit = controlOfKind<QLineEdit>(Controle::rep))
+        edit->setText(QString::fromStdString(text));
 }
 
 void Tfm::ShowMessage(const std::string& text) {

@@ -45,7 +45,6 @@ public:
     QWidget* content() const { return content_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     const Jeu& jeu() const { return jeu_; }
-    const window::TooltipRules& tooltips() const { return *tooltips_; }
 
     // The area the visible controls cover, from the layout's origin.
     QSize visibleExtent() const;
@@ -61,12 +60,13 @@ private:
     void updateExtent();
     void scrollToFocus(QWidget* focused);
     void dropFocus(QWidget* control);
+    template <typename Widget> Widget* controlOfKind(Controle c) const;
 
     Jeu jeu_;
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
-    std::array<QWidget*, window::controlCount> controls_{};
+    std::array<QWidget*, nombreDeControles> controls_{};
 };
 
 } // namespace planibus

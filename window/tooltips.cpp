@@ -33,10 +33,6 @@ void TooltipRules::watch(QWidget* control, const QString& hint) {
     control->installEventFilter(this);
 }
 
-bool TooltipRules::isSpent(const QWidget* control) const {
-    return spent_.contains(control);
-}
-
 bool TooltipRules::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ToolTip:

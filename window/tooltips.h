@@ -30,9 +30,6 @@ public:
     // Takes the control's tooltip from its hint (an empty hint shows none).
     void watch(QWidget* control, const QString& hint);
 
-    // True once the control has shown its tooltip in the pointer's current visit.
-    bool isSpent(const QWidget* control) const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

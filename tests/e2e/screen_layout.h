@@ -27,8 +27,6 @@ public:
     // Pixels of `area` darker than mid-grey, such as text or black drawing.
     int darkPixels(QRect area) const;
 
-    const QImage& image() const { return screen_; }
-
 private:
     QImage screen_;
     QPoint clientOrigin_;

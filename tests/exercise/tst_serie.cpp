@@ -38,7 +38,6 @@ private slots:
     void endOfSeriesRestoresTheRestingState();
     void secondSeriesStartsFresh();
     void quitCloses();
-    void creationSeedsTheSourceOnce();
 };
 
 void TestSerie::perfectPlayScoresTenWithNoOtherMessage() {
@@ -222,8 +221,7 @@ void TestSerie::correctionAppearsOnlyAfterTheMessageIsClosed() {
     };
     p.jeu.valid1Click();
     QCOMPARE(crossWritesWhileUp, QStringList{});
-    QCOMPARE(instructionWhileUp,
-             QString("Déplacer le point A pour que ses coordonnées soient :"));
+    QCOMPARE(instructionWhileUp, QString("Déplacer le point A pour que ses coordonnées soient :"));
     QCOMPARE(qs(p.ecran.caption(Controle::consigne)),
              QString("Cliquez à nouveau sur OK pour continuer."));
     QVERIFY(p.jeu.correctionAffichee());
@@ -363,13 +361,6 @@ void TestSerie::quitCloses() {
     p.jeu.Button3Click();
     QVERIFY(p.ecran.closed);
     QCOMPARE(qs(p.ecran.log()), QStringList{"Close"});
-}
-
-void TestSerie::creationSeedsTheSourceOnce() {
-    Game p;
-    QCOMPARE(p.generateur.seedings, 1);
-    p.start(mixedSeries());
-    QCOMPARE(p.generateur.seedings, 1);
 }
 
 QTEST_GUILESS_MAIN(TestSerie)

@@ -78,7 +78,7 @@ void FocusTest::atStartNouvelleSerieHasTheFocusSoEnterStartsASeries() {
 
     press(w.fm, Qt::Key_Return);
     QCOMPARE(w.fm.jeu().numero(), 1);
-    QVERIFY(!control(w.fm, Controle::demarre)->isVisible());
+    QVERIFY(!w.fm.control(Controle::demarre)->isVisible());
     // "Nouvelle série" hid itself: nothing has the focus, so Enter does nothing.
     QCOMPARE(focusedControl(w.fm), QString());
     MessageAnswerer pupil;
@@ -102,7 +102,7 @@ void FocusTest::enterOrSpacePressesTheFocusedButton() {
     QVERIFY2(w.fm.control(Controle::valid1)->isVisible(), "a series started on demarre");
 
     MessageAnswerer pupil;
-    control(w.fm, Controle::valid1)->setFocus(Qt::TabFocusReason);
+    w.fm.control(Controle::valid1)->setFocus(Qt::TabFocusReason);
     press(w.fm, Qt::Key(key)); // A is on the origin, not on (3;-2)
     QCOMPARE(pupil.texts, QStringList{QStringLiteral("Non, regardez la reponse...")});
 }
@@ -137,7 +137,8 @@ void FocusTest::focusMovesInStoredOrderSkippingHiddenControls_data() {
     row("reading: Shift+Tab", true, false, "valid2", Qt::Key_Backtab, "rep");
     row("reading: Left", true, false, "valid2", Qt::Key_Left, "rep");
     row("reading: Right", true, false, "valid2", Qt::Key_Right, "Button3");
-    row("reading: Up wraps", true, false, "rep", Qt::Key_Backtab, "Button3");
+    row("reading: Shift+Tab from the edit box wraps", true, false, "rep", Qt::Key_Backtab,
+        "Button3");
 }
 
 void FocusTest::focusMovesInStoredOrderSkippingHiddenControls() {
@@ -217,7 +218,7 @@ void FocusTest::arrowKeysInTheEditBoxMoveTheCursorNotTheFocus() {
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QVERIFY(type(w.fm, QStringLiteral("(4;-1)")));
-    auto* edit = static_cast<QLineEdit*>(control(w.fm, Controle::rep));
+    auto* edit = static_cast<QLineEdit*>(w.fm.control(Controle::rep));
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right})
         press(w.fm, key);
     QCOMPARE(focusedControl(w.fm), QStringLiteral("rep"));
@@ -283,7 +284,7 @@ void FocusTest::activationFocusesTheFirstVisibleControlWhenNoneHasIt() {
 void FocusTest::activationKeepsTheFocusedControl() {
     WindowUnderTest w;
     QVERIFY(w.show());
-    control(w.fm, Controle::Button3)->setFocus(Qt::TabFocusReason);
+    w.fm.control(Controle::Button3)->setFocus(Qt::TabFocusReason);
     QVERIFY(leaveAndComeBack(w.fm));
     QCOMPARE(focusedControl(w.fm), QStringLiteral("Button3"));
 }
@@ -307,7 +308,7 @@ void FocusTest::afterTheScoreBoxNouvelleSerieIsShownWithoutTheFocus() {
 
     QCOMPARE(pupil.texts.size(), 1);
     QCOMPARE(focusWhileScoreUp, QStringLiteral("valid2")); // the last OK, still shown
-    QVERIFY(control(w.fm, Controle::demarre)->isVisible());
+    QVERIFY(w.fm.control(Controle::demarre)->isVisible());
     QCOMPARE(focusedControl(w.fm), QString());
     // Only the next activation hands it the focus.
     QVERIFY(leaveAndComeBack(w.fm));
@@ -321,11 +322,11 @@ void FocusTest::speedButtonsNeverTakeTheFocus() {
     QVERIFY(click(w.fm, Controle::demarre));
     for (Controle c : {Controle::haut, Controle::bas, Controle::gauche, Controle::droite,
                        Controle::symv, Controle::symh}) {
-        QCOMPARE(control(w.fm, c)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(w.fm.control(c)->focusPolicy(), Qt::NoFocus);
         QVERIFY(click(w.fm, c));
         QCOMPARE(focusedControl(w.fm), QString());
     }
-    control(w.fm, Controle::valid1)->setFocus(Qt::TabFocusReason);
+    w.fm.control(Controle::valid1)->setFocus(Qt::TabFocusReason);
     QVERIFY(click(w.fm, Controle::droite));
     QCOMPARE(focusedControl(w.fm), QStringLiteral("valid1"));
 }
@@ -347,10 +348,10 @@ void FocusTest::clickingTheEditBoxOrAPushButtonGivesItTheFocus() {
 void FocusTest::noOtherPartOfTheWindowTakesTheFocus() {
     WindowUnderTest w;
     QVERIFY(w.show());
-    control(w.fm, Controle::Button3)->setFocus(Qt::TabFocusReason);
+    w.fm.control(Controle::Button3)->setFocus(Qt::TabFocusReason);
     // Clicks on a label, a picture and the bare background leave it there.
-    QTest::mouseClick(control(w.fm, Controle::accueil), Qt::LeftButton);
-    QTest::mouseClick(control(w.fm, Controle::repere), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w.fm.control(Controle::accueil), Qt::LeftButton);
+    QTest::mouseClick(w.fm.control(Controle::repere), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(w.fm.content(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(focusedControl(w.fm), QStringLiteral("Button3"));
 

@@ -247,8 +247,11 @@ void LayoutTest::resizingTheWindowNeitherMovesNorScalesAControl() {
 void LayoutTest::creationSeedsTheDrawOnce() {
     WindowUnderTest w;
     QCOMPARE(w.generateur.seedings, 1);
+    w.generateur.addSeries(placingSeriesFrom(0, 0));
     QVERIFY(w.show());
-    QCOMPARE(w.generateur.seedings, 1);
+    QVERIFY(click(w.fm, Controle::demarre));
+    QCOMPARE(w.fm.jeu().numero(), 1);
+    QCOMPARE(w.generateur.seedings, 1); // neither showing nor a series seeds again
 }
 
 QTEST_MAIN(LayoutTest)

@@ -60,15 +60,15 @@ private slots:
 void SeriesTest::perfectPlayScoresTenOutOfTen() {
     WindowUnderTest w;
     w.generateur.addSeries({{true, 2, 1},
-                               {false, 4, -1},
-                               {true, -3, 5},
-                               {false, 0, 7},
-                               {true, 1, 6},
-                               {false, -9, -9},
-                               {true, -8, -9},
-                               {false, 5, 3},
-                               {true, 5, -3},
-                               {false, 9, 9}});
+                            {false, 4, -1},
+                            {true, -3, 5},
+                            {false, 0, 7},
+                            {true, 1, 6},
+                            {false, -9, -9},
+                            {true, -8, -9},
+                            {false, 5, 3},
+                            {true, 5, -3},
+                            {false, 9, 9}});
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
@@ -127,15 +127,15 @@ void SeriesTest::perfectPlayScoresTenOutOfTen() {
 void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
     WindowUnderTest w;
     w.generateur.addSeries({{true, 3, -2},
-                               {false, 4, -1},
-                               {true, 0, 1},
-                               {false, -2, 2},
-                               {true, -2, 3},
-                               {false, 6, 6},
-                               {true, 7, 7},
-                               {false, 8, 8},
-                               {true, 8, 7},
-                               {false, -5, 1}});
+                            {false, 4, -1},
+                            {true, 0, 1},
+                            {false, -2, 2},
+                            {true, -2, 3},
+                            {false, 6, 6},
+                            {true, 7, 7},
+                            {false, 8, 8},
+                            {true, 8, 7},
+                            {false, -5, 1}});
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
@@ -189,15 +189,15 @@ void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
 void SeriesTest::wrongPlacingOnTheLastQuestionGivesTheScoreAfterTheSecondOk() {
     WindowUnderTest w;
     w.generateur.addSeries({{false, 1, 1},
-                               {false, 1, 2},
-                               {false, 1, 3},
-                               {false, 1, 4},
-                               {false, 1, 5},
-                               {false, 1, 6},
-                               {false, 1, 7},
-                               {false, 1, 8},
-                               {false, 1, 9},
-                               {true, -1, -1}});
+                            {false, 1, 2},
+                            {false, 1, 3},
+                            {false, 1, 4},
+                            {false, 1, 5},
+                            {false, 1, 6},
+                            {false, 1, 7},
+                            {false, 1, 8},
+                            {false, 1, 9},
+                            {true, -1, -1}});
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
@@ -242,15 +242,15 @@ void SeriesTest::aNewSeriesStartsAfreshFromTheOrigin() {
         first.push_back({false, static_cast<std::int8_t>(i - 5), -4});
     w.generateur.addSeries(first);
     w.generateur.addSeries({{true, 0, 0},
-                               {true, 1, 0},
-                               {true, 2, 0},
-                               {true, 3, 0},
-                               {true, 4, 0},
-                               {true, 5, 0},
-                               {true, 6, 0},
-                               {true, 7, 0},
-                               {true, 8, 0},
-                               {true, 9, 0}});
+                            {true, 1, 0},
+                            {true, 2, 0},
+                            {true, 3, 0},
+                            {true, 4, 0},
+                            {true, 5, 0},
+                            {true, 6, 0},
+                            {true, 7, 0},
+                            {true, 8, 0},
+                            {true, 9, 0}});
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;

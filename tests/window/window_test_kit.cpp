@@ -42,10 +42,6 @@ std::vector<Question> placingSeriesFrom(int x, int y) {
     return series;
 }
 
-QWidget* control(const Tfm& fm, Controle c) {
-    return fm.control(c);
-}
-
 bool click(Tfm& fm, Controle c) {
     QWidget* w = fm.control(c);
     if (!w->isVisible())

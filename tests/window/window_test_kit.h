@@ -29,8 +29,6 @@ public:
     Tfm fm{generateur};
 };
 
-QWidget* control(const Tfm& fm, Controle c);
-
 // Ten placing questions: the first on (x;y), the nine others on the bottom
 // row, away from it.
 std::vector<Question> placingSeriesFrom(int x, int y);
