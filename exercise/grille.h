@@ -40,6 +40,15 @@ constexpr int marqueurTop(int y) {
 inline constexpr int origineLeft = marqueurLeft(0); // 706
 inline constexpr int origineTop = marqueurTop(0);   // 310
 
+// Reflecting in the axes maps every node onto a node.
+static_assert(doubleTopOrigine == 2 * origineTop && doubleLeftOrigine == 2 * origineLeft);
+// Each move is allowed from every node but those of the edge it heads for.
+static_assert(marqueurLeft(coordonneeMax - 1) < seuilDroite &&
+              seuilDroite <= marqueurLeft(coordonneeMax));
+static_assert(seuilGauche == marqueurLeft(-coordonneeMax));
+static_assert(seuilHaut == marqueurTop(coordonneeMax));
+static_assert(marqueurTop(1 - coordonneeMax) < seuilBas && seuilBas <= marqueurTop(-coordonneeMax));
+
 constexpr int lettreLeft(int marqueurLeft) {
     return marqueurLeft - ecartLettreLeft;
 }
