@@ -30,8 +30,8 @@ set(CPACK_PACKAGE_HOMEPAGE_URL ${PLANIBUS_HOMEPAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "coordinate-plane exercise for pupils, in French")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Planibus teaches pupils to place and read points in a coordinate plane. A
+# The summary above is the synopsis; this is the extended description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Planibus teaches pupils to place and read points in a coordinate plane. A
 series has ten questions: move point A onto the given coordinates with a
 keypad of arrows and reflections, or type the coordinates of A in the French
 notation (x;y). Each right answer is worth one point; wrong answers are
@@ -44,5 +44,4 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's French texts: loaded at run time, so no library dependency names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-comic-neue, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Only what the program installs: no test or tool target has install rules.
 include(CPack)
