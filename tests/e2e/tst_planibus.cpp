@@ -1,6 +1,8 @@
 // Runs the real program on a private X display, looks at it through
-// screenshots and drives it with real pointer events.
+// screenshots, drives it with real pointer events, and reads it over AT-SPI
+// as a screen reader does.
 
+#include "accessibility_bus.h"
 #include "catalogue.h"
 #include "layout.h"
 #include "picture_checks.h"
@@ -135,13 +137,17 @@ private slots:
     void startShowsTheWholeGridWithWindowColourForWhite();
     void startShowsPointAOnTheOrigin();
     void startShowsOnlyTheRestingControls();
+    void screenReaderFindsTheWindowAndPointAOnTheOrigin();
     void newSeriesHidesItsButtonAndShowsTheInstruction();
     void firstQuestionOffersExactlyOneWayToAnswer();
+    void screenReaderTellsWherePointAStandsInTheFirstQuestion();
     void quitEndsTheProgramWithCodeZero();
     void cleanupTestCase();
 
 private:
     void startProgram();
+    void startAccessibilityBus();
+    std::optional<AccessibilityBus::Seen> readOverAtSpi(const QString& name, int timeoutMs);
     void findWindow();
     void waitUntilMaximised();
     ScreenLayout screenNow(const QString& name);
@@ -153,6 +159,8 @@ private:
 
     XSession& session_;
     QString sessionError_;
+    AccessibilityBus bus_;
+    QString busError_;
     QProcess program_;
     QString window_;
     QPoint clientOrigin_;
@@ -186,9 +194,28 @@ void PlanibusEndToEnd::startProgram() {
     QVERIFY2(!path.isEmpty(), "PLANIBUS_EXECUTABLE must name the planibus program");
     QVERIFY2(QFileInfo(path).isExecutable(), qPrintable(path + " is not an executable file"));
     endWithTheTest(program_);
-    program_.setProcessEnvironment(session_.environment());
+    startAccessibilityBus();
+    program_.setProcessEnvironment(busError_.isEmpty() ? bus_.environment(session_.environment())
+                                                       : session_.environment());
     program_.start(path, {});
     QVERIFY2(program_.waitForStarted(screenTimeoutMs), qPrintable(program_.errorString()));
+}
+
+// Without the bus the program still runs; only the screen-reader checks fail.
+void PlanibusEndToEnd::startAccessibilityBus() {
+    const QString missing = AccessibilityBus::missingTool();
+    if (!missing.isEmpty())
+        busError_ = missing + " is not installed (scripts/setup tests installs dbus-daemon and "
+                              "at-spi2-core)";
+    else
+        bus_.start(&busError_);
+}
+
+std::optional<AccessibilityBus::Seen> PlanibusEndToEnd::readOverAtSpi(const QString& name,
+                                                                      int timeoutMs) {
+    if (!busError_.isEmpty())
+        return std::nullopt;
+    return bus_.find(QStringLiteral("planibus"), name, timeoutMs);
 }
 
 void PlanibusEndToEnd::findWindow() {
@@ -299,6 +326,18 @@ void PlanibusEndToEnd::startShowsOnlyTheRestingControls() {
         qPrintable("the edit box and its OK must be hidden at start: " + states(screen, typing)));
 }
 
+void PlanibusEndToEnd::screenReaderFindsTheWindowAndPointAOnTheOrigin() {
+    QVERIFY2(busError_.isEmpty(), qPrintable("no accessibility bus: " + busError_));
+    // The program shows itself on the bus a moment after its window.
+    const auto window = readOverAtSpi(QStringLiteral("PLANIBUS"), windowTimeoutMs);
+    QVERIFY2(window, "no object named PLANIBUS in planibus over AT-SPI within 10 s");
+    QCOMPARE(window->role, QStringLiteral("frame"));
+    const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
+    QVERIFY2(pointA, "no object named \"Point A\" over AT-SPI");
+    QCOMPARE(pointA->role, QStringLiteral("graphic"));
+    QCOMPARE(pointA->description, QStringLiteral("(0;0)"));
+}
+
 void PlanibusEndToEnd::newSeriesHidesItsButtonAndShowsTheInstruction() {
     QVERIFY(start_);
     clickLayout(layout::demarre);
@@ -326,6 +365,18 @@ void PlanibusEndToEnd::firstQuestionOffersExactlyOneWayToAnswer() {
     } else {
         checkReadingQuestion(screen);
     }
+}
+
+// What a screen reader tells of A is where the screen shows it.
+void PlanibusEndToEnd::screenReaderTellsWherePointAStandsInTheFirstQuestion() {
+    QVERIFY(question_);
+    QVERIFY2(busError_.isEmpty(), qPrintable("no accessibility bus: " + busError_));
+    const QList<QPoint> nodes = nodesWithACross(*question_);
+    QVERIFY2(nodes.size() == 1, "point A must stand on exactly one grid node");
+    const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
+    QVERIFY2(pointA, "no object named \"Point A\" over AT-SPI");
+    QCOMPARE(pointA->description,
+             QStringLiteral("(%1;%2)").arg(nodes.first().x()).arg(nodes.first().y()));
 }
 
 void PlanibusEndToEnd::checkPlacingQuestion(const ScreenLayout& screen) {
@@ -386,6 +437,7 @@ void PlanibusEndToEnd::quitEndsTheProgramWithCodeZero() {
 
 void PlanibusEndToEnd::cleanupTestCase() {
     stopProcess(program_);
+    bus_.stop();
     session_.stop();
 }
 
