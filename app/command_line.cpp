@@ -45,9 +45,8 @@ StartRequest startRequest(const QStringList& arguments) {
 }
 
 std::optional<int> answerCommandLine(int& argc, char** argv) {
+    // Only for this answer: the window's application object comes after it.
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QString::fromUtf8(programName));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(version));
     installQtFrench(application);
     QCommandLineParser parser;
     describeOptions(parser);
