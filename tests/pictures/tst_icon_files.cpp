@@ -104,8 +104,7 @@ void TestIconFiles::theSvgDrawsEveryPixelAsASquare() {
             }
         }
     }
-    QVERIFY2(std::all_of(covered.cbegin(), covered.cend(), [](int n) {
-        return n == 1; }),
+    QVERIFY2(std::all_of(covered.cbegin(), covered.cend(), [](int n) { return n == 1; }),
              "every pixel is drawn exactly once");
     QCOMPARE(painted, drawing());
 }
