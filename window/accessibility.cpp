@@ -29,10 +29,8 @@ void describeGridPlace(QWidget& marker) {
     const QString place = gridPlaceText(marker);
     if (place == marker.accessibleDescription())
         return;
+    // Qt tells assistive tools of the change (DescriptionChanged) itself.
     marker.setAccessibleDescription(place);
-    // Qt sets the text without telling anyone.
-    QAccessibleEvent changed(&marker, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void reportAsWindow() {

@@ -4,6 +4,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
@@ -33,7 +34,8 @@ QDBusMessage call(const QDBusConnection& bus, const Reference& object, const QSt
     QDBusMessage message =
         QDBusMessage::createMethodCall(object.service, object.path, interface, method);
     message.setArguments(arguments);
-    return bus.call(message, QDBus::Block, 2000);
+    // Long enough for the bus to start a service on the first call.
+    return bus.call(message, QDBus::Block, 5000);
 }
 
 QString property(const QDBusConnection& bus, const Reference& object, const QString& name) {
@@ -98,6 +100,23 @@ QString readAddress(QProcess& daemon) {
 
 } // namespace
 
+// Hears the PropertyChange events the program sends for descriptions.
+class DescriptionListener : public QObject {
+    Q_OBJECT
+
+public:
+    QStringList changed;
+
+public slots:
+    void heard(const QDBusMessage& event) {
+        if (!event.arguments().isEmpty() &&
+            event.arguments().first().toString() == QLatin1String("accessible-description"))
+            changed << event.path();
+    }
+};
+
+AccessibilityBus::AccessibilityBus() = default;
+
 AccessibilityBus::~AccessibilityBus() {
     stop();
 }
@@ -139,6 +158,7 @@ bool AccessibilityBus::start(QString* error) {
 }
 
 void AccessibilityBus::stop() {
+    listener_.reset();
     stopProcess(daemon_);
     address_.clear();
 }
@@ -151,17 +171,56 @@ QProcessEnvironment AccessibilityBus::environment(QProcessEnvironment base) cons
     return base;
 }
 
-std::optional<AccessibilityBus::Seen>
-AccessibilityBus::find(const QString& application, const QString& name, int timeoutMs) const {
+QString AccessibilityBus::accessibilityAddress() const {
     const QDBusConnection session =
         QDBusConnection::connectToBus(address_, QStringLiteral("planibus-e2e-session"));
     const QDBusMessage reply =
         call(session, {QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus")},
              QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().first().toString();
+}
+
+bool AccessibilityBus::listenToDescriptions(QString* error) {
+    const QString address = accessibilityAddress();
+    if (address.isEmpty()) {
+        *error = QStringLiteral("the accessibility bus (at-spi-bus-launcher) did not start");
+        return false;
+    }
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(address, QStringLiteral("planibus-e2e-a11y"));
+    listener_ = std::make_unique<DescriptionListener>();
+    if (!bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                     QStringLiteral("PropertyChange"), listener_.get(),
+                     SLOT(heard(QDBusMessage)))) {
+        *error = "cannot listen on the accessibility bus: " + bus.lastError().message();
+        return false;
+    }
+    const QDBusMessage reply = call(
+        bus,
+        {QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry")},
+        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"),
+        {QStringLiteral("object:property-change:accessible-description"), QStringList(),
+         QString()});
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        *error = "the registry refused the listener: " + reply.errorMessage();
+        return false;
+    }
+    return true;
+}
+
+QStringList AccessibilityBus::descriptionChanges() const {
+    return listener_ ? listener_->changed : QStringList();
+}
+
+std::optional<AccessibilityBus::Seen>
+AccessibilityBus::find(const QString& application, const QString& name, int timeoutMs) const {
+    const QString address = accessibilityAddress();
+    if (address.isEmpty())
         return std::nullopt;
-    const QDBusConnection bus = QDBusConnection::connectToBus(reply.arguments().first().toString(),
-                                                              QStringLiteral("planibus-e2e-a11y"));
+    const QDBusConnection bus =
+        QDBusConnection::connectToBus(address, QStringLiteral("planibus-e2e-a11y"));
     const Reference registry{QStringLiteral("org.a11y.atspi.Registry"), rootPath};
     const QDeadlineTimer deadline(timeoutMs);
     do {
@@ -169,7 +228,7 @@ AccessibilityBus::find(const QString& application, const QString& name, int time
             if (property(bus, app, QStringLiteral("Name")) != application)
                 continue;
             if (const auto hit = findByName(bus, app, name))
-                return Seen{roleName(bus, *hit),
+                return Seen{hit->path, roleName(bus, *hit),
                             property(bus, *hit, QStringLiteral("Description"))};
         }
         QThread::msleep(pollIntervalMs);
@@ -178,3 +237,5 @@ AccessibilityBus::find(const QString& application, const QString& name, int time
 }
 
 } // namespace planibus::e2e
+
+#include "accessibility_bus.moc"

@@ -3,17 +3,21 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 #include <optional>
 
 namespace planibus::e2e {
+
+class DescriptionListener;
 
 // What a screen reader sees: a private session bus (dbus-daemon), on which
 // the desktop's accessibility bus (at-spi2-core) starts when asked for, and
 // the program's controls read over it (AT-SPI), as a screen reader reads them.
 class AccessibilityBus {
 public:
-    AccessibilityBus() = default;
+    AccessibilityBus();
     AccessibilityBus(const AccessibilityBus&) = delete;
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
     ~AccessibilityBus();
@@ -30,6 +34,7 @@ public:
 
     // An object of the program as AT-SPI tells it: its role name and description.
     struct Seen {
+        QString path;
         QString role;
         QString description;
     };
@@ -38,8 +43,18 @@ public:
     // up to `timeoutMs` for the program to show itself on the bus.
     std::optional<Seen> find(const QString& application, const QString& name, int timeoutMs) const;
 
+    // Asks the desktop's registry to pass on description changes, as a screen
+    // reader does, and hears them from then on. Starts the accessibility bus
+    // if need be.
+    bool listenToDescriptions(QString* error);
+    // The objects whose description changed since listening began, in order.
+    QStringList descriptionChanges() const;
+
 private:
+    QString accessibilityAddress() const;
+
     QTemporaryDir runtimeDir_;
+    std::unique_ptr<DescriptionListener> listener_;
     QProcess daemon_;
     QString address_;
 };

@@ -141,6 +141,7 @@ private slots:
     void newSeriesHidesItsButtonAndShowsTheInstruction();
     void firstQuestionOffersExactlyOneWayToAnswer();
     void screenReaderTellsWherePointAStandsInTheFirstQuestion();
+    void screenReaderHearsEachMoveOfPointAOnce();
     void quitEndsTheProgramWithCodeZero();
     void cleanupTestCase();
 
@@ -148,6 +149,7 @@ private:
     void startProgram();
     void startAccessibilityBus();
     std::optional<AccessibilityBus::Seen> readOverAtSpi(const QString& name, int timeoutMs);
+    qsizetype pointAChanges() const;
     void findWindow();
     void waitUntilMaximised();
     ScreenLayout screenNow(const QString& name);
@@ -161,6 +163,8 @@ private:
     QString sessionError_;
     AccessibilityBus bus_;
     QString busError_;
+    QString pointAPath_; // where point A is on the accessibility bus
+    qsizetype pointAChangesAtStart_ = 0;
     QProcess program_;
     QString window_;
     QPoint clientOrigin_;
@@ -207,8 +211,10 @@ void PlanibusEndToEnd::startAccessibilityBus() {
     if (!missing.isEmpty())
         busError_ = missing + " is not installed (scripts/setup tests installs dbus-daemon and "
                               "at-spi2-core)";
-    else
-        bus_.start(&busError_);
+    // Listening before the program starts, it learns of the listener as it
+    // starts: no change can go untold for want of a listener.
+    else if (bus_.start(&busError_))
+        bus_.listenToDescriptions(&busError_);
 }
 
 std::optional<AccessibilityBus::Seen> PlanibusEndToEnd::readOverAtSpi(const QString& name,
@@ -336,6 +342,8 @@ void PlanibusEndToEnd::screenReaderFindsTheWindowAndPointAOnTheOrigin() {
     QVERIFY2(pointA, "no object named \"Point A\" over AT-SPI");
     QCOMPARE(pointA->role, QStringLiteral("graphic"));
     QCOMPARE(pointA->description, QStringLiteral("(0;0)"));
+    pointAPath_ = pointA->path;
+    pointAChangesAtStart_ = bus_.descriptionChanges().count(pointAPath_);
 }
 
 void PlanibusEndToEnd::newSeriesHidesItsButtonAndShowsTheInstruction() {
@@ -377,6 +385,31 @@ void PlanibusEndToEnd::screenReaderTellsWherePointAStandsInTheFirstQuestion() {
     QVERIFY2(pointA, "no object named \"Point A\" over AT-SPI");
     QCOMPARE(pointA->description,
              QStringLiteral("(%1;%2)").arg(nodes.first().x()).arg(nodes.first().y()));
+}
+
+qsizetype PlanibusEndToEnd::pointAChanges() const {
+    return bus_.descriptionChanges().count(pointAPath_) - pointAChangesAtStart_;
+}
+
+// A reading question puts A on its point once: one change, never the
+// half-moved place between its Top and its Left. In a placing question A
+// stays until moved, and each move is one change.
+void PlanibusEndToEnd::screenReaderHearsEachMoveOfPointAOnce() {
+    QVERIFY(question_);
+    QVERIFY2(!pointAPath_.isEmpty(), "point A was not found over AT-SPI");
+    const bool moved = nodesWithACross(*question_) != QList<QPoint>{QPoint(0, 0)};
+    if (!moved) {
+        QCOMPARE(pointAChanges(), 0);
+        clickLayout(layout::droite);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(pointAChanges() >= 1, screenTimeoutMs);
+    QTest::qWait(settleIntervalMs); // room for a second change, which must not come
+    QCOMPARE(pointAChanges(), 1);
+    if (!moved) {
+        const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
+        QVERIFY(pointA);
+        QCOMPARE(pointA->description, QStringLiteral("(1;0)"));
+    }
 }
 
 void PlanibusEndToEnd::checkPlacingQuestion(const ScreenLayout& screen) {
