@@ -1,13 +1,39 @@
+#include "command_line.h"
+#include "display.h"
 #include "generateur.h"
+#include "planibus_version.h"
+#include "qt_french.h"
 #include "qt_pictures.h"
 #include "start_up.h"
 #include "tfm.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = planibus::app::answerCommandLine(argc, argv))
+        return *status;
+    if (!planibus::app::desktopAvailable(argumentList(argc, argv),
+                                         QProcessEnvironment::systemEnvironment())) {
+        std::fprintf(stderr, "%s\n", planibus::app::noDesktopMessage);
+        return 1;
+    }
+
     planibus::window::useWholeNumberScaling();
     QApplication application(argc, argv);
+    planibus::app::installQtFrench(application);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(planibus::app::appId));
     QApplication::setWindowIcon(planibus::pictures::applicationQIcon());
 
     planibus::GenerateurHorloge generateur;

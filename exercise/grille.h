@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Where the grid's nodes are on the window, and the rules of the six moves.
@@ -55,6 +56,17 @@ constexpr int lettreLeft(int marqueurLeft) {
 constexpr int lettreTop(int marqueurTop) {
     return marqueurTop - ecartLettreTop;
 }
+
+// A grid node, x and y from -9 to 9.
+struct Noeud {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Noeud&, const Noeud&) = default;
+};
+
+// The node whose marker has its corner at left, top: the inverse of
+// marqueurLeft and marqueurTop. None when that corner is on no node.
+std::optional<Noeud> noeudDuMarqueur(int left, int top);
 
 // Usual signed decimal form: "-3", "0", "7" (no plus sign, no padding).
 std::string texteDecimal(int valeur);

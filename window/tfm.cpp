@@ -1,5 +1,6 @@
 #include "tfm.h"
 
+#include "accessibility.h"
 #include "application_title.h"
 #include "caption_label.h"
 #include "fonts.h"
@@ -33,6 +34,7 @@ std::size_t indexOf(Controle c) {
 } // namespace
 
 Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this, generateur) {
+    window::reportAsWindow();
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(QString::fromUtf8(window::windowCaption));
     setWindowIcon(pictures::windowQIcon());
@@ -44,6 +46,7 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this,
     // Made after the scroll area, so it outlives the controls using its style.
     tooltips_ = new window::TooltipRules(this);
     createControls();
+    describeMarkerPlaces();
     setFocusOrder();
     updateExtent();
     connect(qApp, &QApplication::focusChanged, this,
@@ -196,12 +199,29 @@ int Tfm::Top(Controle c) const {
 
 void Tfm::setLeft(Controle c, int left) {
     control(c)->move(left, Top(c));
-    updateExtent();
+    movedControl(c);
 }
 
 void Tfm::setTop(Controle c, int top) {
     control(c)->move(Left(c), top);
+    movedControl(c);
+}
+
+void Tfm::movedControl(Controle c) {
+    // The logic moves the markers only through setLeft and setTop. Placing a
+    // marker writes Top, then Left: its place is told once both are written,
+    // when the handler is done, not the half-moved node in between.
+    if ((c == Controle::pt || c == Controle::corr) && !placesPending_) {
+        placesPending_ = true;
+        QMetaObject::invokeMethod(this, &Tfm::describeMarkerPlaces, Qt::QueuedConnection);
+    }
     updateExtent();
+}
+
+void Tfm::describeMarkerPlaces() {
+    placesPending_ = false;
+    window::describeGridPlace(*control(Controle::pt));
+    window::describeGridPlace(*control(Controle::corr));
 }
 
 void Tfm::setVisible(Controle c, bool visible) {

@@ -58,6 +58,8 @@ private:
     void bindClick(QWidget* control, void (Jeu::*click)());
     void setFocusOrder();
     void updateExtent();
+    void movedControl(Controle c);
+    void describeMarkerPlaces();
     void scrollToFocus(QWidget* focused);
     void dropFocus(QWidget* control);
     template <typename Widget> Widget* controlOfKind(Controle c) const;
@@ -66,6 +68,7 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
+    bool placesPending_ = false;
     std::array<QWidget*, nombreDeControles> controls_{};
 };
 

@@ -1,20 +1,97 @@
-// Writes the application icon, 32 x 32, as the PNG file named on the command line.
+// Writes the application icon for the desktop's icon theme, into the folder
+// named on the command line: hicolor/NxN/apps/NAME.png for each theme size,
+// and hicolor/scalable/apps/NAME.svg.
+//
+// Each PNG is the 32 x 32 picture enlarged by the largest whole number that
+// fits, each pixel a square of that many pixels, so it stays sharp; a size
+// that is no whole multiple of 32 (48) keeps the picture centred on a clear
+// margin rather than blur it or make some pixels wider than others. The SVG
+// draws every run of same-coloured pixels in a row as one rectangle.
 
 #include "catalogue.h"
 #include "qt_pictures.h"
 
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QTextStream>
+#include <array>
 #include <cstdio>
 
+namespace {
+
+constexpr std::array themeSizes{32, 48, 64, 128, 256};
+
+QImage enlarged(const QImage& icon, int size) {
+    const int factor = size / icon.width();
+    const int margin = (size - icon.width() * factor) / 2;
+    QImage out(size, size, QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.drawImage(
+        margin, margin,
+        icon.scaled(icon.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return out;
+}
+
+QString svgOf(const QImage& icon) {
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << icon.width() << "\" height=\""
+        << icon.height() << "\" viewBox=\"0 0 " << icon.width() << ' ' << icon.height()
+        << "\" shape-rendering=\"crispEdges\">\n";
+    for (int row = 0; row < icon.height(); ++row) {
+        for (int column = 0; column < icon.width();) {
+            const QRgb colour = icon.pixel(column, row);
+            int end = column + 1;
+            while (end < icon.width() && icon.pixel(end, row) == colour)
+                ++end;
+            out << "<rect x=\"" << column << "\" y=\"" << row << "\" width=\"" << end - column
+                << "\" height=\"1\" fill=\"" << QColor(colour).name() << "\"/>\n";
+            column = end;
+        }
+    }
+    out << "</svg>\n";
+    return svg;
+}
+
+bool write(const QString& path, const QImage& image) {
+    return QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG");
+}
+
+bool write(const QString& path, const QString& text) {
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(text.toUtf8()) >= 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER ICON_NAME\n", argv[0]);
         return 2;
     }
+    const QString hicolor = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/hicolor/");
+    const QString name = QString::fromLocal8Bit(argv[2]);
     const QImage icon = planibus::pictures::toImage(planibus::pictures::applicationIcon());
-    if (!icon.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+    bool written = true;
+    for (const int size : themeSizes) {
+        const QString folder = QStringLiteral("%1x%1/apps/").arg(size);
+        written = write(hicolor + folder + name + QStringLiteral(".png"), enlarged(icon, size)) &&
+                  written;
+    }
+    written = write(hicolor + QStringLiteral("scalable/apps/") + name + QStringLiteral(".svg"),
+                    svgOf(icon)) &&
+              written;
+    if (!written) {
+        std::fprintf(stderr, "%s: cannot write the icons into %s\n", argv[0], argv[1]);
         return 1;
     }
     return 0;

@@ -1,6 +1,8 @@
 // Runs the real program on a private X display, looks at it through
-// screenshots and drives it with real pointer events.
+// screenshots, drives it with real pointer events, and reads it over AT-SPI
+// as a screen reader does.
 
+#include "accessibility_bus.h"
 #include "catalogue.h"
 #include "layout.h"
 #include "picture_checks.h"
@@ -135,13 +137,19 @@ private slots:
     void startShowsTheWholeGridWithWindowColourForWhite();
     void startShowsPointAOnTheOrigin();
     void startShowsOnlyTheRestingControls();
+    void screenReaderFindsTheWindowAndPointAOnTheOrigin();
     void newSeriesHidesItsButtonAndShowsTheInstruction();
     void firstQuestionOffersExactlyOneWayToAnswer();
+    void screenReaderTellsWherePointAStandsInTheFirstQuestion();
+    void screenReaderHearsEachMoveOfPointAOnce();
     void quitEndsTheProgramWithCodeZero();
     void cleanupTestCase();
 
 private:
     void startProgram();
+    void startAccessibilityBus();
+    std::optional<AccessibilityBus::Seen> readOverAtSpi(const QString& name, int timeoutMs);
+    qsizetype pointAChanges() const;
     void findWindow();
     void waitUntilMaximised();
     ScreenLayout screenNow(const QString& name);
@@ -153,6 +161,10 @@ private:
 
     XSession& session_;
     QString sessionError_;
+    AccessibilityBus bus_;
+    QString busError_;
+    QString pointAPath_; // where point A is on the accessibility bus
+    qsizetype pointAChangesAtStart_ = 0;
     QProcess program_;
     QString window_;
     QPoint clientOrigin_;
@@ -186,9 +198,30 @@ void PlanibusEndToEnd::startProgram() {
     QVERIFY2(!path.isEmpty(), "PLANIBUS_EXECUTABLE must name the planibus program");
     QVERIFY2(QFileInfo(path).isExecutable(), qPrintable(path + " is not an executable file"));
     endWithTheTest(program_);
-    program_.setProcessEnvironment(session_.environment());
+    startAccessibilityBus();
+    program_.setProcessEnvironment(busError_.isEmpty() ? bus_.environment(session_.environment())
+                                                       : session_.environment());
     program_.start(path, {});
     QVERIFY2(program_.waitForStarted(screenTimeoutMs), qPrintable(program_.errorString()));
+}
+
+// Without the bus the program still runs; only the screen-reader checks fail.
+void PlanibusEndToEnd::startAccessibilityBus() {
+    const QString missing = AccessibilityBus::missingTool();
+    if (!missing.isEmpty())
+        busError_ = missing + " is not installed (scripts/setup tests installs dbus-daemon and "
+                              "at-spi2-core)";
+    // Listening before the program starts, it learns of the listener as it
+    // starts: no change can go untold for want of a listener.
+    else if (bus_.start(&busError_))
+        bus_.listenToDescriptions(&busError_);
+}
+
+std::optional<AccessibilityBus::Seen> PlanibusEndToEnd::readOverAtSpi(const QString& name,
+                                                                      int timeoutMs) {
+    if (!busError_.isEmpty())
+        return std::nullopt;
+    return bus_.find(QStringLiteral("planibus"), name, timeoutMs);
 }
 
 void PlanibusEndToEnd::findWindow() {
@@ -299,6 +332,20 @@ void PlanibusEndToEnd::startShowsOnlyTheRestingControls() {
         qPrintable("the edit box and its OK must be hidden at start: " + states(screen, typing)));
 }
 
+void PlanibusEndToEnd::screenReaderFindsTheWindowAndPointAOnTheOrigin() {
+    QVERIFY2(busError_.isEmpty(), qPrintable("no accessibility bus: " + busError_));
+    // The program shows itself on the bus a moment after its window.
+    const auto window = readOverAtSpi(QStringLiteral("PLANIBUS"), windowTimeoutMs);
+    QVERIFY2(window, "no object named PLANIBUS in planibus over AT-SPI within 10 s");
+    QCOMPARE(window->role, QStringLiteral("frame"));
+    const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
+    QVERIFY2(pointA, "no object named \"Point A\" over AT-SPI");
+    QCOMPARE(pointA->role, QStringLiteral("graphic"));
+    QCOMPARE(pointA->description, QStringLiteral("(0;0)"));
+    pointAPath_ = pointA->path;
+    pointAChangesAtStart_ = bus_.descriptionChanges().count(pointAPath_);
+}
+
 void PlanibusEndToEnd::newSeriesHidesItsButtonAndShowsTheInstruction() {
     QVERIFY(start_);
     clickLayout(layout::demarre);
@@ -325,6 +372,43 @@ void PlanibusEndToEnd::firstQuestionOffersExactlyOneWayToAnswer() {
         checkPlacingQuestion(screen);
     } else {
         checkReadingQuestion(screen);
+    }
+}
+
+// What a screen reader tells of A is where the screen shows it.
+void PlanibusEndToEnd::screenReaderTellsWherePointAStandsInTheFirstQuestion() {
+    QVERIFY(question_);
+    QVERIFY2(busError_.isEmpty(), qPrintable("no accessibility bus: " + busError_));
+    const QList<QPoint> nodes = nodesWithACross(*question_);
+    QVERIFY2(nodes.size() == 1, "point A must stand on exactly one grid node");
+    const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
+    QVERIFY2(pointA, "no object named \"Point A\" over AT-SPI");
+    QCOMPARE(pointA->description,
+             QStringLiteral("(%1;%2)").arg(nodes.first().x()).arg(nodes.first().y()));
+}
+
+qsizetype PlanibusEndToEnd::pointAChanges() const {
+    return bus_.descriptionChanges().count(pointAPath_) - pointAChangesAtStart_;
+}
+
+// A reading question puts A on its point once: one change, never the
+// half-moved place between its Top and its Left. In a placing question A
+// stays until moved, and each move is one change.
+void PlanibusEndToEnd::screenReaderHearsEachMoveOfPointAOnce() {
+    QVERIFY(question_);
+    QVERIFY2(!pointAPath_.isEmpty(), "point A was not found over AT-SPI");
+    const bool moved = nodesWithACross(*question_) != QList<QPoint>{QPoint(0, 0)};
+    if (!moved) {
+        QCOMPARE(pointAChanges(), 0);
+        clickLayout(layout::droite);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(pointAChanges() >= 1, screenTimeoutMs);
+    QTest::qWait(settleIntervalMs); // room for a second change, which must not come
+    QCOMPARE(pointAChanges(), 1);
+    if (!moved) {
+        const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
+        QVERIFY(pointA);
+        QCOMPARE(pointA->description, QStringLiteral("(1;0)"));
     }
 }
 
@@ -386,6 +470,7 @@ void PlanibusEndToEnd::quitEndsTheProgramWithCodeZero() {
 
 void PlanibusEndToEnd::cleanupTestCase() {
     stopProcess(program_);
+    bus_.stop();
     session_.stop();
 }
 

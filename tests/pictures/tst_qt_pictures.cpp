@@ -35,7 +35,6 @@ private slots:
     void shownPixmapsTakeTheirShrunkSize();
     void shrinkingPicksPixelsWithoutBlending();
     void iconsAreOpaqueAndMatchTheirDrawings();
-    void buildWritesTheApplicationIconFile();
 };
 
 // The correction cross's black is its transparent colour, yet stays opaque here.
@@ -114,13 +113,6 @@ void TestQtPictures::iconsAreOpaqueAndMatchTheirDrawings() {
         for (int column = 0; column < 32; ++column)
             QCOMPARE(qAlpha(window.pixel(column, row)), 255);
     QCOMPARE(application.pixel(8, 8), qRgba(0, 0, 0, 255));
-}
-
-void TestQtPictures::buildWritesTheApplicationIconFile() {
-    const QImage file(QStringLiteral(PLANIBUS_ICON_FILE));
-    QVERIFY2(!file.isNull(), PLANIBUS_ICON_FILE);
-    QCOMPARE(file.size(), QSize(32, 32));
-    QCOMPARE(asArgb(file), asArgb(toImage(applicationIcon())));
 }
 
 QTEST_MAIN(TestQtPictures)

@@ -1,11 +1,13 @@
 // What assistive tools read from the window: labels and buttons their text,
-// glyph buttons and the edit box their hint, pictures a short name, and the
-// message box its text.
+// glyph buttons and the edit box their hint, pictures a short name, the two
+// crosses the grid node they stand on, the main window its caption as a
+// window, and the message box its text.
 #include "window_test_kit.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <vector>
 
 using namespace planibus;
 using namespace planibus::test;
@@ -15,6 +17,32 @@ namespace {
 QString spokenName(QObject* object) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     return face ? face->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+QString description(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Description) : QStringLiteral("<no interface>");
+}
+
+// A marker's description once the window has told its place, which it does
+// when the handler that moved it is done.
+QString placeOf(QWidget* marker) {
+    QCoreApplication::processEvents();
+    return description(marker);
+}
+
+std::vector<Question> readingSeriesFrom(int x, int y) {
+    std::vector<Question> series = placingSeriesFrom(x, y);
+    series.front().placer = false;
+    return series;
+}
+
+bool clickTimes(Tfm& fm, Controle c, int times) {
+    for (int i = 0; i < times; ++i) {
+        if (!click(fm, c))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -28,6 +56,13 @@ private slots:
     void everyControlHasAName();
     void aLabelIsReadWithItsCurrentCaption();
     void theMessageBoxIsReadWithItsText();
+    void theMainWindowIsAWindowNamedByItsCaption();
+    void pointAStartsDescribedAsTheOrigin();
+    void eachMoveOfATellsItsNewPlace_data();
+    void eachMoveOfATellsItsNewPlace();
+    void reflectionsTellTheMirroredPlace();
+    void aReadingQuestionTellsThePlaceItPutsAOn();
+    void theCorrectionCrossTellsTheTarget();
 };
 
 void AccessibilityTest::everyControlHasAName_data() {
@@ -101,6 +136,82 @@ void AccessibilityTest::theMessageBoxIsReadWithItsText() {
     pupil.whileUp = [&](QMessageBox& box) { name = spokenName(&box); };
     w.fm.ShowMessage("C'est terminé. Votre score est 10 sur 10");
     QCOMPARE(name, QStringLiteral("C'est terminé. Votre score est 10 sur 10"));
+}
+
+void AccessibilityTest::theMainWindowIsAWindowNamedByItsCaption() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&w.fm);
+    QVERIFY(face != nullptr);
+    QCOMPARE(int(face->role()), int(QAccessible::Window));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("PLANIBUS"));
+}
+
+void AccessibilityTest::pointAStartsDescribedAsTheOrigin() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    QCOMPARE(description(w.fm.control(Controle::pt)), QStringLiteral("(0;0)"));
+    // The correction cross waits off the grid, on no node.
+    QCOMPARE(description(w.fm.control(Controle::corr)), QString());
+}
+
+void AccessibilityTest::eachMoveOfATellsItsNewPlace_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("places");
+    QTest::newRow("right") << int(Controle::droite) << QStringList{"(1;0)", "(2;0)"};
+    QTest::newRow("left") << int(Controle::gauche) << QStringList{"(-1;0)", "(-2;0)"};
+    QTest::newRow("up") << int(Controle::haut) << QStringList{"(0;1)", "(0;2)"};
+    QTest::newRow("down: below the axis") << int(Controle::bas) << QStringList{"(0;-1)", "(0;-2)"};
+}
+
+void AccessibilityTest::eachMoveOfATellsItsNewPlace() {
+    QFETCH(int, button);
+    QFETCH(QStringList, places);
+    WindowUnderTest w;
+    w.generateur.addSeries(placingSeriesFrom(3, -2));
+    QVERIFY(w.show());
+    QVERIFY(click(w.fm, Controle::demarre));
+    QStringList told;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        QVERIFY(click(w.fm, Controle(button)));
+        told << placeOf(w.fm.control(Controle::pt));
+    }
+    QCOMPARE(told, places);
+}
+
+void AccessibilityTest::reflectionsTellTheMirroredPlace() {
+    WindowUnderTest w;
+    w.generateur.addSeries(placingSeriesFrom(3, -2));
+    QVERIFY(w.show());
+    QVERIFY(click(w.fm, Controle::demarre));
+    QVERIFY(clickTimes(w.fm, Controle::droite, 3));
+    QVERIFY(clickTimes(w.fm, Controle::haut, 2));
+    QVERIFY(click(w.fm, Controle::symv));
+    QCOMPARE(placeOf(w.fm.control(Controle::pt)), QStringLiteral("(3;-2)"));
+    QVERIFY(click(w.fm, Controle::symh));
+    QCOMPARE(placeOf(w.fm.control(Controle::pt)), QStringLiteral("(-3;-2)"));
+}
+
+void AccessibilityTest::aReadingQuestionTellsThePlaceItPutsAOn() {
+    WindowUnderTest w;
+    w.generateur.addSeries(readingSeriesFrom(-5, 7));
+    QVERIFY(w.show());
+    QVERIFY(click(w.fm, Controle::demarre));
+    QCOMPARE(placeOf(w.fm.control(Controle::pt)), QStringLiteral("(-5;7)"));
+}
+
+void AccessibilityTest::theCorrectionCrossTellsTheTarget() {
+    WindowUnderTest w;
+    w.generateur.addSeries(placingSeriesFrom(-4, 7));
+    QVERIFY(w.show());
+    QVERIFY(click(w.fm, Controle::demarre));
+    QVERIFY(clickTimes(w.fm, Controle::haut, 2));
+    MessageAnswerer pupil;
+    QVERIFY(click(w.fm, Controle::valid1)); // A is on (0;2): wrong
+    QWidget* corr = w.fm.control(Controle::corr);
+    QTRY_VERIFY(corr->isVisible());
+    QCOMPARE(placeOf(corr), QStringLiteral("(-4;7)"));
+    QCOMPARE(placeOf(w.fm.control(Controle::pt)), QStringLiteral("(0;2)"));
 }
 
 QTEST_MAIN(AccessibilityTest)

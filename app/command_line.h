@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace planibus::app {
+
+enum class StartRequest { Run, ShowHelp, ShowVersion };
+
+// What the command line asks for. Only --help (-h) and --version (-v) mean
+// anything; every other argument is ignored, and Qt's
+// own options (-platform, -style, -reverse...) are left to the application.
+StartRequest startRequest(const QStringList& arguments);
+
+// Prints the help or the version and gives the exit status, or gives nothing
+// when the program is to run. Needs no display.
+std::optional<int> answerCommandLine(int& argc, char** argv);
+
+} // namespace planibus::app

@@ -1,0 +1,33 @@
+#include "display.h"
+
+namespace planibus::app {
+
+namespace {
+
+bool choosesPlatform(const QStringList& arguments) {
+    // As Qt reads it: "-platform NAME" or "--platform NAME", the program's
+    // own name first.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("-platform") || a == QLatin1String("--platform"))
+            return true;
+    }
+    return false;
+}
+
+bool isSet(const QProcessEnvironment& environment, const char* name) {
+    return !environment.value(QString::fromLatin1(name)).isEmpty();
+}
+
+} // namespace
+
+const char* const noDesktopMessage =
+    "planibus : aucun bureau graphique (DISPLAY et WAYLAND_DISPLAY sont vides) ; "
+    "lancez Planibus depuis une session graphique.";
+
+bool desktopAvailable(const QStringList& arguments, const QProcessEnvironment& environment) {
+    return isSet(environment, "DISPLAY") || isSet(environment, "WAYLAND_DISPLAY") ||
+           isSet(environment, "QT_QPA_PLATFORM") || choosesPlatform(arguments);
+}
+
+} // namespace planibus::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+namespace planibus::app {
+
+// True when the window has somewhere to go: a display named in DISPLAY or
+// WAYLAND_DISPLAY, or a platform chosen with QT_QPA_PLATFORM or Qt's own
+// -platform option. Without one, Qt would abort with a confusing message.
+bool desktopAvailable(const QStringList& arguments, const QProcessEnvironment& environment);
+
+// The one line that tells a user started without a desktop what is wrong.
+extern const char* const noDesktopMessage;
+
+} // namespace planibus::app

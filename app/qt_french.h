@@ -1,0 +1,13 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace planibus::app {
+
+// Loads Qt's own French texts (the edit box's menu, standard dialogs, the
+// command-line help) whatever the locale, since the whole program speaks
+// French. False when they are not installed (Debian's qt6-translations-l10n):
+// Qt's texts then stay English.
+bool installQtFrench(QCoreApplication& application);
+
+} // namespace planibus::app

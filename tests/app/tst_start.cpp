@@ -1,0 +1,84 @@
+// What start-up decides before any window exists: what the command line asks
+// for, and whether there is a desktop to show the window on.
+#include "command_line.h"
+#include "display.h"
+
+#include <QTest>
+
+using namespace planibus::app;
+
+Q_DECLARE_METATYPE(StartRequest)
+
+class TestStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyHelpAndVersionMeanAnything_data();
+    void onlyHelpAndVersionMeanAnything();
+    void aDesktopIsNamedOrChosen_data();
+    void aDesktopIsNamedOrChosen();
+};
+
+void TestStart::onlyHelpAndVersionMeanAnything_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<StartRequest>("request");
+    const auto row = [](const char* tag, QStringList args, StartRequest r) {
+        args.prepend(QStringLiteral("planibus"));
+        QTest::newRow(tag) << args << r;
+    };
+    row("nothing", {}, StartRequest::Run);
+    row("--help", {"--help"}, StartRequest::ShowHelp);
+    row("-h", {"-h"}, StartRequest::ShowHelp);
+    row("--version", {"--version"}, StartRequest::ShowVersion);
+    row("-v", {"-v"}, StartRequest::ShowVersion);
+    row("help wins over version", {"--version", "--help"}, StartRequest::ShowHelp);
+    row("after unknown options", {"--foo", "fichier.txt", "--version"}, StartRequest::ShowVersion);
+    row("an unknown option", {"--foo"}, StartRequest::Run);
+    row("a file name", {"fichier.txt"}, StartRequest::Run);
+    // Qt's own options hold the letters v and h: they are not read as -v or -h.
+    row("Qt's -reverse", {"-reverse"}, StartRequest::Run);
+    row("Qt's -stylesheet", {"-stylesheet", "style.qss"}, StartRequest::Run);
+    row("Qt's -platform", {"-platform", "offscreen"}, StartRequest::Run);
+    row("after --", {"--", "--version"}, StartRequest::Run);
+}
+
+void TestStart::onlyHelpAndVersionMeanAnything() {
+    QFETCH(QStringList, arguments);
+    QFETCH(StartRequest, request);
+    QCOMPARE(startRequest(arguments), request);
+}
+
+void TestStart::aDesktopIsNamedOrChosen_data() {
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("nothing") << QStringList{} << QStringList{} << false;
+    QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << QStringList{} << false;
+    QTest::newRow("X display") << QStringList{"DISPLAY=:0"} << QStringList{} << true;
+    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList{} << true;
+    QTest::newRow("platform variable")
+        << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{} << true;
+    QTest::newRow("empty platform variable")
+        << QStringList{"QT_QPA_PLATFORM="} << QStringList{} << false;
+    QTest::newRow("-platform") << QStringList{} << QStringList{"-platform", "offscreen"} << true;
+    QTest::newRow("--platform") << QStringList{} << QStringList{"--platform", "vnc"} << true;
+    QTest::newRow("-platform without a name") << QStringList{} << QStringList{"-platform"} << false;
+    QTest::newRow("other Qt option")
+        << QStringList{} << QStringList{"-platformtheme", "gtk3"} << false;
+    QTest::newRow("unrelated variable") << QStringList{"HOME=/root"} << QStringList{} << false;
+}
+
+void TestStart::aDesktopIsNamedOrChosen() {
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, available);
+    QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+    environment.clear();
+    for (const QString& v : variables)
+        environment.insert(v.section('=', 0, 0), v.section('=', 1));
+    arguments.prepend(QStringLiteral("planibus"));
+    QCOMPARE(desktopAvailable(arguments, environment), available);
+}
+
+QTEST_GUILESS_MAIN(TestStart)
+#include "tst_start.moc"
