@@ -144,7 +144,22 @@ QWidget* Tfm::createLabel(const ControlLayout& row) {
 
 void Tfm::bindClick(QWidget* control, void (Jeu::*click)()) {
     connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
-            [this, click] { (jeu_.*click)(); });
+            [this, control, click] {
+                if (reachable(control))
+                    (jeu_.*click)();
+            });
+}
+
+// Assistive tools press hidden buttons and buttons behind a modal box too,
+// and input queued before the window closed still arrives: a click counts
+// only on a control the pupil can see and use.
+bool Tfm::reachable(const QWidget* control) const {
+    return !closing_ && control->isVisible() && QApplication::activeModalWidget() == nullptr;
+}
+
+void Tfm::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    QWidget::closeEvent(event);
 }
 
 void Tfm::setFocusOrder() {
@@ -228,6 +243,8 @@ void Tfm::setText(const std::string& text) {
 }
 
 void Tfm::ShowMessage(const std::string& text) {
+    if (closing_)
+        return; // the pupil has left; a box now would outlive the window
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     window::showMessage(QString::fromStdString(text), window::applicationTitle(), frame);
     // On the desktop the closing box hands the activation straight back; doing

@@ -38,6 +38,8 @@ private slots:
     void endOfSeriesRestoresTheRestingState();
     void secondSeriesStartsFresh();
     void quitCloses();
+    void okBeforeAnySeriesDoesNothing_data();
+    void okBeforeAnySeriesDoesNothing();
     void creationSeedsTheSourceOnce();
 };
 
@@ -361,6 +363,24 @@ void TestSerie::quitCloses() {
     p.jeu.Button3Click();
     QVERIFY(p.ecran.ferme);
     QCOMPARE(qs(p.ecran.journal()), QStringList{"Close"});
+}
+
+void TestSerie::okBeforeAnySeriesDoesNothing_data() {
+    QTest::addColumn<bool>("placing");
+    QTest::newRow("valid1") << true;
+    QTest::newRow("valid2") << false;
+}
+
+// There is no current question before the first series: OK judges nothing.
+void TestSerie::okBeforeAnySeriesDoesNothing() {
+    QFETCH(bool, placing);
+    Partie p;
+    p.ecran.oublier();
+    QVERIFY_THROWS_NO_EXCEPTION(placing ? p.jeu.valid1Click() : p.jeu.valid2Click());
+    QCOMPARE(qs(p.ecran.journal()), QStringList{});
+    QCOMPARE(int(p.jeu.numero()), 0);
+    QCOMPARE(int(p.jeu.score()), 0);
+    QVERIFY(!p.jeu.correctionAffichee());
 }
 
 void TestSerie::creationSeedsTheSourceOnce() {
