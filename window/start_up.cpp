@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "layout.h"
+#include "scale_settings.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -69,6 +70,7 @@ private:
 } // namespace
 
 void useWholeNumberScaling() {
+    roundScaleSettings();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
