@@ -14,6 +14,10 @@ void installFontFallback();
 // resolution, so the stored layout fits it.
 QFont windowFont();
 
+// The pixel size of the large looks: 16, or less for a stand-in face wider
+// than the comic one, so the stored layout still holds its texts.
+int largePixels();
+
 // The font a control of this look sets for itself (WindowFont: the window's).
 QFont fontFor(Look look);
 
