@@ -110,6 +110,7 @@ public:
     long exits = 0;
     long boxes = 0;
     long scores = 0;
+    long reactivations = 0; // title-bar clicks after a menu left no window active
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -129,6 +130,7 @@ private:
     void closeBox();
     void broken(const QString& what);
     void check();
+    void checkActive();
     void checkPoint();
     void checkLetterFollows();
     void checkSeries();
@@ -328,6 +330,7 @@ void Soak::check() {
         broken(QStringLiteral("two message boxes at once"));
     if (MessageAnswerer::boxesUp() != 0)
         broken(QStringLiteral("a message box is still up between events"));
+    checkActive();
     checkPoint();
     checkLetterFollows();
     checkSeries();
@@ -341,6 +344,20 @@ bool onNode(int left, int top) {
     const int y = (grille::origineTop - top) / grille::pasVertical;
     return std::abs(x) <= grille::coordonneeMax && std::abs(y) <= grille::coordonneeMax &&
            left == grille::marqueurLeft(x) && top == grille::marqueurTop(y);
+}
+
+// Nothing the pupil does inside the program hides the window or hands the
+// activation to another of its windows. Without a desktop, a closed menu
+// leaves no window active; the pupil then clicks the window's title bar.
+void Soak::checkActive() {
+    if (fm().isActiveWindow())
+        return;
+    if (QApplication::activeWindow() == nullptr && !fm().isMinimized()) {
+        ++reactivations;
+        fm().activateWindow();
+    }
+    if (!QTest::qWaitForWindowActive(&fm(), 2000))
+        broken(QStringLiteral("the window is no longer the active one"));
 }
 
 void Soak::checkPoint() {
@@ -413,8 +430,9 @@ void SoakTest::randomPlayKeepsEveryRule() {
     QElapsedTimer clock;
     clock.start();
     const QString broken = soak.run(events);
-    qInfo("seed %u: %ld events, %ld boxes, %ld scores, %ld exits in %lld ms", seed, soak.played,
-          soak.boxes, soak.scores, soak.exits, clock.elapsed());
+    qInfo("seed %u: %ld events, %ld boxes, %ld scores, %ld exits, %ld reactivations in %lld ms",
+          seed, soak.played, soak.boxes, soak.scores, soak.exits, soak.reactivations,
+          clock.elapsed());
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
     QVERIFY(soak.exits > 0);
     QVERIFY(soak.scores > 0);
