@@ -17,6 +17,8 @@ void Jeu::demarreClick() {
 }
 
 void Jeu::valid1Click() {
+    if (!questionPosee())
+        return;
     if (correctionAffichee_) {
         correctionAffichee_ = false;
         ecran_.setVisible(Controle::corr, false);
@@ -31,6 +33,8 @@ void Jeu::valid1Click() {
 }
 
 void Jeu::valid2Click() {
+    if (!questionPosee())
+        return;
     if (reponseJuste()) {
         ++score_;
         questionSuivante();

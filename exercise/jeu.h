@@ -80,6 +80,8 @@ public:
     bool correctionAffichee() const { return correctionAffichee_; }
 
 private:
+    // Before the first series numero is 0 and there is no question to judge.
+    bool questionPosee() const { return numero_ >= 1 && numero_ <= questionsParSerie; }
     const Question& questionCourante() const { return serie_[numero_]; }
     void placerMarqueur(Controle marqueur, int x, int y);
     void placerLettre(Controle lettre, Controle marqueur);

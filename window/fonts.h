@@ -25,7 +25,13 @@ void installFontFallback();
 // resolution, so the stored layout fits it.
 QFont windowFont();
 
-// The font a control of this look sets for itself (WindowFont: the window's).
-QFont fontFor(Look look);
+// The pixel size of the large looks: 16, or less for a stand-in face wider
+// than the comic one, so that `caption` still fits in `width` pixels as it
+// does in the comic face (never less than the window font's 13).
+int largePixels(const QString& caption, int width);
+
+// The font a control of this look sets for itself (WindowFont: the window's),
+// its large looks `largePixels` high.
+QFont fontFor(Look look, int largePixels = largeFontPixels);
 
 } // namespace planibus::window

@@ -175,12 +175,16 @@ constexpr bool eachControlHasOneRow() {
 }
 static_assert(eachControlHasOneRow());
 
+// Where each control's row stands in the table, by the control's number.
+constexpr std::array<std::size_t, nombreDeControles> rowIndex = [] {
+    std::array<std::size_t, nombreDeControles> index{};
+    for (std::size_t row = 0; row < controls.size(); ++row)
+        index[static_cast<std::size_t>(controls[row].id)] = row;
+    return index;
+}();
+
 constexpr QRect placeOf(Controle id) {
-    for (const ControlLayout& row : controls) {
-        if (row.id == id)
-            return row.rect;
-    }
-    return {};
+    return controls[rowIndex[static_cast<std::size_t>(id)]].rect;
 }
 
 // The logic's grid (marker corners in window pixels) and the grid picture
@@ -200,6 +204,10 @@ static_assert(grid::unitsEachWay == grille::coordonneeMax);
 
 std::span<const ControlLayout> storedLayout() {
     return controls;
+}
+
+const ControlLayout& storedRow(Controle id) {
+    return controls[rowIndex[static_cast<std::size_t>(id)]];
 }
 
 } // namespace planibus::window

@@ -35,6 +35,9 @@ struct ControlLayout {
 // The controls in stored order (bottom of the stack first), one row each.
 std::span<const ControlLayout> storedLayout();
 
+// The row of one control.
+const ControlLayout& storedRow(Controle id);
+
 inline constexpr const char* windowCaption = "PLANIBUS";
 
 } // namespace planibus::window

@@ -1,5 +1,7 @@
 #include "start_up.h"
 
+#include "scale_settings.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QRect>
@@ -71,6 +73,7 @@ private:
 } // namespace
 
 void useWholeNumberScaling() {
+    roundScaleSettings();
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }

@@ -5,8 +5,8 @@ class QWidget;
 namespace planibus::window {
 
 // Lets the screen scale the window by whole numbers only (a 150 % screen
-// shows it at 200 %), since the layout is in pixels. Call before the
-// application object exists.
+// shows it at 200 %, and so does QT_SCALE_FACTOR=1.5), since the layout is
+// in pixels. Call before the application object exists.
 void useWholeNumberScaling();
 
 // Gives the window its restored place (696 x 480 with its frame, top-left

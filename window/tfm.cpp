@@ -84,12 +84,17 @@ void Tfm::buildScrollArea() {
 }
 
 void Tfm::createControls() {
+    // The placing instruction fills its stored width in the comic face; a
+    // stand-in face is sized so that it does too.
+    const window::ControlLayout& instruction = window::storedRow(Controle::consigne);
+    const int largePixels =
+        window::largePixels(QString::fromUtf8(instruction.text), instruction.rect.width());
     // Created in stored order, so each is stacked above the ones before it.
     for (const ControlLayout& row : window::storedLayout()) {
         QWidget* control = createControl(row);
         control->setObjectName(QString::fromUtf8(nomDe(row.id)));
         if (row.look != Look::WindowFont)
-            control->setFont(window::fontFor(row.look));
+            control->setFont(window::fontFor(row.look, largePixels));
         if (row.tip)
             tooltips_->watch(control, QString::fromUtf8(row.hint));
         control->setHidden(!row.visibleAtStart);
@@ -147,7 +152,22 @@ QWidget* Tfm::createLabel(const ControlLayout& row) {
 
 void Tfm::bindClick(QWidget* control, void (Jeu::*click)()) {
     connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
-            [this, click] { (jeu_.*click)(); });
+            [this, control, click] {
+                if (reachable(control))
+                    (jeu_.*click)();
+            });
+}
+
+// Assistive tools press hidden buttons and buttons behind a modal box too,
+// and input queued before the window closed still arrives: a click counts
+// only on a control the pupil can see and use.
+bool Tfm::reachable(const QWidget* control) const {
+    return !closing_ && control->isVisible() && QApplication::activeModalWidget() == nullptr;
+}
+
+void Tfm::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    QWidget::closeEvent(event);
 }
 
 void Tfm::setFocusOrder() {
@@ -258,6 +278,8 @@ void Tfm::setText(const std::string& text) {
 }
 
 void Tfm::ShowMessage(const std::string& text) {
+    if (closing_)
+        return; // the pupil has left; a box now would outlive the window
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     window::showMessage(QString::fromStdString(text), window::applicationTitle(), frame);
     // On the desktop the closing box hands the activation straight back; doing

@@ -36,6 +36,7 @@ public:
     std::string Text() const override;
     void setText(const std::string& text) override;
     // Modal: returns once the box is closed, with the window active again.
+    // Shows nothing once the window is closing.
     void ShowMessage(const std::string& text) override;
     void Close() override;
 
@@ -49,6 +50,9 @@ public:
     // The area the visible controls cover, from the layout's origin.
     QSize visibleExtent() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void useButtonFaceColour();
     void buildScrollArea();
@@ -56,6 +60,7 @@ private:
     QWidget* createControl(const window::ControlLayout& row);
     QWidget* createLabel(const window::ControlLayout& row);
     void bindClick(QWidget* control, void (Jeu::*click)());
+    bool reachable(const QWidget* control) const;
     void setFocusOrder();
     void updateExtent();
     void movedControl(Controle c);
@@ -70,6 +75,7 @@ private:
     window::TooltipRules* tooltips_ = nullptr;
     bool placesPending_ = false;
     std::array<QWidget*, nombreDeControles> controls_{};
+    bool closing_ = false; // set for good once the window starts closing
 };
 
 } // namespace planibus

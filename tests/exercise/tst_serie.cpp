@@ -38,6 +38,8 @@ private slots:
     void endOfSeriesRestoresTheRestingState();
     void secondSeriesStartsFresh();
     void quitCloses();
+    void okBeforeAnySeriesDoesNothing_data();
+    void okBeforeAnySeriesDoesNothing();
 };
 
 void TestSerie::perfectPlayScoresTenWithNoOtherMessage() {
@@ -361,6 +363,24 @@ void TestSerie::quitCloses() {
     p.jeu.Button3Click();
     QVERIFY(p.ecran.closed);
     QCOMPARE(qs(p.ecran.log()), QStringList{"Close"});
+}
+
+void TestSerie::okBeforeAnySeriesDoesNothing_data() {
+    QTest::addColumn<bool>("placing");
+    QTest::newRow("valid1") << true;
+    QTest::newRow("valid2") << false;
+}
+
+// There is no current question before the first series: OK judges nothing.
+void TestSerie::okBeforeAnySeriesDoesNothing() {
+    QFETCH(bool, placing);
+    Game p;
+    p.ecran.clearLog();
+    QVERIFY_THROWS_NO_EXCEPTION(placing ? p.jeu.valid1Click() : p.jeu.valid2Click());
+    QCOMPARE(qs(p.ecran.log()), QStringList{});
+    QCOMPARE(int(p.jeu.numero()), 0);
+    QCOMPARE(int(p.jeu.score()), 0);
+    QVERIFY(!p.jeu.correctionAffichee());
 }
 
 QTEST_GUILESS_MAIN(TestSerie)

@@ -3,17 +3,23 @@
 #include "grille.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 namespace planibus::test {
 
 namespace {
 
 QtMessageHandler testLog = nullptr;
+
+constexpr int clickAnimationMs = 100; // QAbstractButton::animateClick
 
 void dropSizeHintNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (!text.startsWith(QLatin1String("This plugin does not support")))
@@ -105,37 +111,75 @@ bool answerRight(Tfm& fm) {
     return type(fm, typed) && click(fm, Controle::valid2);
 }
 
-MessageAnswerer::MessageAnswerer(Answer how) : how_(how) {
+void pressAsAssistiveTool(QWidget* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    if (face != nullptr && face->actionInterface() != nullptr)
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void landPress(QWidget* control) {
+    // The animation is the button's only timer of that length.
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(control);
+    for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
+        if (timer.interval == clickAnimationMs) {
+            QTimerEvent landed(timer.timerId);
+            QCoreApplication::sendEvent(control, &landed);
+            return;
+        }
+    }
+}
+
+MessageAnswerer::MessageAnswerer(Answer how, int pollMs) : how_(how) {
     connect(&timer_, &QTimer::timeout, this, &MessageAnswerer::poll);
-    timer_.start(5);
+    timer_.start(pollMs);
+}
+
+int MessageAnswerer::boxesUp() {
+    int up = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        up += qobject_cast<const QMessageBox*>(w) != nullptr && w->isVisible() ? 1 : 0;
+    return up;
 }
 
 void MessageAnswerer::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->windowHandle() || !box->windowHandle()->isExposed())
+    if (box == nullptr || handling_.contains(box) || !box->windowHandle() ||
+        !box->windowHandle()->isExposed())
         return;
-    timer_.stop();
+    mostAtOnce = std::max(mostAtOnce, boxesUp());
     texts << box->text();
+    handling_ << box;
+    QPointer<QMessageBox> stillThere(box);
+    // Qt fires no timer again while its own slot runs: another one watches
+    // for a box that opens while this one is up.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, &MessageAnswerer::poll);
+    watch.start(timer_.interval());
     if (whileUp)
         whileUp(*box);
-    switch (how_) {
+    if (stillThere)
+        answer(*box, choose ? choose() : how_);
+    handling_.removeAll(box);
+}
+
+void MessageAnswerer::answer(QMessageBox& box, Answer how) {
+    switch (how) {
     case Answer::Enter:
-        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Return);
         break;
     case Answer::Escape:
-        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(&box, Qt::Key_Escape);
         break;
     case Answer::Space:
-        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Space);
+        QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Space);
         break;
     case Answer::ClickOk:
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
         break;
     case Answer::CloseBox:
-        box->close();
+        box.close();
         break;
     }
-    timer_.start(5);
 }
 
 } // namespace planibus::test

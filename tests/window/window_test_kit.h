@@ -58,22 +58,39 @@ bool moveA(Tfm& fm, int x, int y);
 // Answers right to the current question of the series (placing or typing).
 bool answerRight(Tfm& fm);
 
+// Runs a control's accessibility "Press" action, as an assistive tool would,
+// whether the control is visible or not. Qt lets the button go (and clicks
+// it) only after a short animation: see landPress.
+void pressAsAssistiveTool(QWidget* control);
+
+// Ends the click animation of a pressed button at once, as its timer would.
+void landPress(QWidget* control);
+
 enum class Answer { Enter, Escape, Space, ClickOk, CloseBox };
 
 // Answers every message box that comes up, after noting its text and
-// running `whileUp` on it.
+// running `whileUp` on it. It keeps watching while `whileUp` runs, so a box
+// that opens over another is noted and answered too.
 class MessageAnswerer final : public QObject {
 public:
-    explicit MessageAnswerer(Answer how = Answer::Enter);
+    explicit MessageAnswerer(Answer how = Answer::Enter, int pollMs = 5);
 
     std::function<void(QMessageBox&)> whileUp;
+    // When set, picks the answer to each box instead of `how`.
+    std::function<Answer()> choose;
     QStringList texts;
+    int mostAtOnce = 0; // the most message boxes seen up at the same time
+
+    // The message boxes on screen now.
+    static int boxesUp();
 
 private:
     void poll();
+    void answer(QMessageBox& box, Answer how);
 
     Answer how_;
     QTimer timer_;
+    QList<QMessageBox*> handling_;
 };
 
 } // namespace planibus::test

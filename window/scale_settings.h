@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace planibus::window {
+
+// Qt rounds the scale it takes from the screen's resolution, but not one set
+// through the environment. These round such settings the same way (to the
+// nearest whole number, at least 1) before the application object reads them.
+
+// "1.5" gives "2"; a value that is not a number is left as it stands.
+QByteArray wholeScaleFactor(const QByteArray& factor);
+
+// A list of factors, each alone or after a screen name: "1.5;HDMI-1=1.25"
+// gives "2;HDMI-1=1".
+QByteArray wholeScaleFactors(const QByteArray& factors);
+
+// Rounds QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, and drops a rounding
+// policy that passes fractions through, which would override the program's.
+void roundScaleSettings();
+
+} // namespace planibus::window
