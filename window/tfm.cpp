@@ -45,10 +45,11 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this,
     tooltips_ = new window::TooltipRules(this);
     createControls();
     setFocusOrder();
-    updateExtent();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { scrollToFocus(now); });
     jeu_.FormCreate();
+    markExtentChanged();
+    settleExtent();
 }
 
 void Tfm::useButtonFaceColour() {
@@ -85,8 +86,6 @@ void Tfm::createControls() {
     for (const ControlLayout& row : window::storedLayout()) {
         QWidget* control = createControl(row);
         control->setObjectName(QString::fromUtf8(row.name));
-        if (row.look != Look::WindowFont)
-            control->setFont(window::fontFor(row.look));
         if (row.tip)
             tooltips_->watch(control, QString::fromUtf8(row.hint));
         control->setHidden(!row.visibleAtStart);
@@ -97,6 +96,13 @@ void Tfm::createControls() {
         if (row.kind == Kind::PushButton || row.kind == Kind::EditBox)
             control(row.id)->raise();
     }
+}
+
+// The control's own font, if it has one, is set before its text, so that a
+// label measures its caption once, in the font it shows it in.
+void Tfm::useFontOf(QWidget* control, const ControlLayout& row) {
+    if (row.look != Look::WindowFont)
+        control->setFont(window::fontFor(row.look));
 }
 
 QWidget* Tfm::createControl(const ControlLayout& row) {
@@ -124,12 +130,14 @@ QWidget* Tfm::createControl(const ControlLayout& row) {
         control->setAccessibleName(hint);
         break;
     }
+    useFontOf(control, row);
     control->setGeometry(row.rect);
     return control;
 }
 
 QWidget* Tfm::createLabel(const ControlLayout& row) {
     auto* label = new window::CaptionLabel(row.sizing, content_);
+    useFontOf(label, row);
     label->setGeometry(row.rect);
     if (row.look == Look::LargeRed) {
         QPalette colours = label->palette();
@@ -143,8 +151,10 @@ QWidget* Tfm::createLabel(const ControlLayout& row) {
 }
 
 void Tfm::bindClick(QWidget* control, void (Jeu::*click)()) {
-    connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
-            [this, click] { (jeu_.*click)(); });
+    connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, [this, click] {
+        (jeu_.*click)();
+        settleExtent();
+    });
 }
 
 void Tfm::setFocusOrder() {
@@ -167,7 +177,19 @@ QSize Tfm::visibleExtent() const {
     return extent;
 }
 
-void Tfm::updateExtent() {
+void Tfm::markExtentChanged() {
+    if (extentChanged_)
+        return;
+    extentChanged_ = true;
+    // Handlers settle it themselves; a write from anywhere else settles at the
+    // event loop's next turn.
+    QMetaObject::invokeMethod(this, &Tfm::settleExtent, Qt::QueuedConnection);
+}
+
+void Tfm::settleExtent() {
+    if (!extentChanged_)
+        return;
+    extentChanged_ = false;
     content_->setMinimumSize(visibleExtent());
     // Settle the scroll bars now, so what a handler changed is in place
     // before it returns or opens a message box.
@@ -196,12 +218,12 @@ int Tfm::Top(Controle c) const {
 
 void Tfm::setLeft(Controle c, int left) {
     control(c)->move(left, Top(c));
-    updateExtent();
+    markExtentChanged();
 }
 
 void Tfm::setTop(Controle c, int top) {
     control(c)->move(Left(c), top);
-    updateExtent();
+    markExtentChanged();
 }
 
 void Tfm::setVisible(Controle c, bool visible) {
@@ -209,14 +231,14 @@ void Tfm::setVisible(Controle c, bool visible) {
     if (!visible)
         dropFocus(w);
     w->setVisible(visible);
-    updateExtent();
+    markExtentChanged();
 }
 
 void Tfm::setCaption(Controle c, const std::string& caption) {
     // Only labels have a caption the logic writes.
     if (auto* label = dynamic_cast<window::CaptionLabel*>(control(c)))
         label->setCaption(QString::fromStdString(caption));
-    updateExtent();
+    markExtentChanged();
 }
 
 std::string Tfm::Text() const {
@@ -228,6 +250,7 @@ void Tfm::setText(const std::string& text) {
 }
 
 void Tfm::ShowMessage(const std::string& text) {
+    settleExtent(); // what the handler changed so far shows behind the box
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     window::showMessage(QString::fromStdString(text), window::applicationTitle(), frame);
     // On the desktop the closing box hands the activation straight back; doing

@@ -57,8 +57,13 @@ private:
     QWidget* createControl(const window::ControlLayout& row);
     QWidget* createLabel(const window::ControlLayout& row);
     void bindClick(QWidget* control, void (Jeu::*click)());
+    void useFontOf(QWidget* control, const window::ControlLayout& row);
     void setFocusOrder();
-    void updateExtent();
+    // The scroll area follows the visible controls once per handler, not at
+    // every write: writes mark it, and it settles before a message box opens
+    // and when the handler returns.
+    void markExtentChanged();
+    void settleExtent();
     void scrollToFocus(QWidget* focused);
     void dropFocus(QWidget* control);
 
@@ -67,6 +72,7 @@ private:
     QWidget* content_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
     std::array<QWidget*, window::controlCount> controls_{};
+    bool extentChanged_ = false;
 };
 
 } // namespace planibus
