@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -137,5 +138,8 @@ int main(int argc, char* argv[]) {
         if (s == 1 || s == 100 || s == 1000 || s == series)
             printMemory(s);
     }
-    return 0;
+    // Ends without tearing anything down, so that a heap profiler (heaptrack)
+    // reports everything still held after the last series as not freed.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

@@ -93,11 +93,11 @@ void TestQtPictures::shownPixmapsTakeTheirShrunkSize() {
     QFETCH(Drawing, drawing);
     QFETCH(QSize, control);
     QFETCH(QSize, shown);
-    QCOMPARE(toShownPixmap(drawing(), {control.width(), control.height()}).size(), shown);
+    QCOMPARE(toShownImage(drawing(), {control.width(), control.height()}).size(), shown);
 }
 
 void TestQtPictures::shrinkingPicksPixelsWithoutBlending() {
-    const QImage image = asArgb(toShownPixmap(correctionCross(), {20, 19}).toImage());
+    const QImage image = asArgb(toShownImage(correctionCross(), {20, 19}));
     const QSet<QRgb> allowed{qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)};
     for (int row = 0; row < image.height(); ++row)
         for (int column = 0; column < image.width(); ++column)
