@@ -67,7 +67,8 @@ def main():
             ("move", "click: a move", "button_label", "button → label"),
             ("ok_right", "click: OK, right", "button_label", "button → label"),
             ("ok_wrong", "click: OK, wrong (box up)", "button_box", "button → box"),
-            ("new_series", "click: Nouvelle série", "button_label", "button → label")):
+            ("new_series", "click: Nouvelle série", "button_label", "button → label"),
+            ("new_series", "click: Nouvelle série", "button_show", "button → shows 8")):
         compare(figure, "ms", f[("clicked", key)], floor_name, f[("button", floor_key)])
 
     first = f[("driver", "rss_kb@1")]
