@@ -36,7 +36,7 @@ QImage indexed(const Bitmap& picture, std::optional<Colour> transparent) {
 }
 
 // A 1-bit picture as a 1-bit image (first pixel in the high bit), a row of
-// bits at a time: the grid takes 31 kB so, against 1 MB in full colour.
+// bits at a time, so the grid takes 31 kB rather than 1 MB in full colour.
 QImage monochrome(const Bitmap& picture, std::optional<Colour> transparent) {
     QImage image(picture.width(), picture.height(), QImage::Format_Mono);
     image.setColorTable(colourTable(picture, transparent));
