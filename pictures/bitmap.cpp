@@ -51,6 +51,13 @@ void Bitmap::set(int column, int row, std::uint8_t paletteIndex) {
     pixels_[offset(column, row)] = paletteIndex;
 }
 
+std::span<const std::uint8_t> Bitmap::row(int row) const {
+    if (row < 0 || row >= size_.height)
+        throw std::out_of_range("row is outside the bitmap");
+    const auto width = static_cast<std::size_t>(size_.width);
+    return std::span(pixels_).subspan(static_cast<std::size_t>(row) * width, width);
+}
+
 std::size_t Bitmap::offset(int column, int row) const {
     if (!contains(column, row))
         throw std::out_of_range("pixel position is outside the bitmap");

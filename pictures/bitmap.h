@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace planibus::pictures {
@@ -43,6 +44,10 @@ public:
     std::uint8_t index(int column, int row) const;
     Colour colour(int column, int row) const;
     void set(int column, int row, std::uint8_t paletteIndex);
+
+    // The palette indices of one row, left to right, for whole-row copies.
+    // A row outside the bitmap throws std::out_of_range.
+    std::span<const std::uint8_t> row(int row) const;
 
 private:
     std::size_t offset(int column, int row) const;

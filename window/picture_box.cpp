@@ -28,7 +28,7 @@ void PictureBox::presentAsGraphics() {
 
 PictureBox::PictureBox(const pictures::Bitmap& picture, QSize controlSize, QWidget* parent)
     : QWidget(parent),
-      shown_(pictures::toShownPixmap(picture, {controlSize.width(), controlSize.height()})) {
+      shown_(pictures::toShownImage(picture, {controlSize.width(), controlSize.height()})) {
     resize(controlSize);
     setFocusPolicy(Qt::NoFocus);
     presentAsGraphics();
@@ -38,7 +38,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Whole-number screen scaling must keep the pixels square and sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(0, 0, shown_);
+    painter.drawImage(0, 0, shown_);
 }
 
 } // namespace planibus::window

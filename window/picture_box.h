@@ -2,7 +2,7 @@
 
 #include "bitmap.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace planibus::window {
@@ -22,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap shown_;
+    QImage shown_;
 };
 
 } // namespace planibus::window

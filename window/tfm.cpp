@@ -48,10 +48,11 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this,
     createControls();
     describeMarkerPlaces();
     setFocusOrder();
-    updateExtent();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { scrollToFocus(now); });
     jeu_.FormCreate();
+    markExtentChanged();
+    settleExtent();
 }
 
 void Tfm::useButtonFaceColour() {
@@ -87,14 +88,12 @@ void Tfm::createControls() {
     // The placing instruction fills its stored width in the comic face; a
     // stand-in face is sized so that it does too.
     const window::ControlLayout& instruction = window::storedRow(Controle::consigne);
-    const int largePixels =
+    largePixels_ =
         window::largePixels(QString::fromUtf8(instruction.text), instruction.rect.width());
     // Created in stored order, so each is stacked above the ones before it.
     for (const ControlLayout& row : window::storedLayout()) {
         QWidget* control = createControl(row);
         control->setObjectName(QString::fromUtf8(nomDe(row.id)));
-        if (row.look != Look::WindowFont)
-            control->setFont(window::fontFor(row.look, largePixels));
         if (row.tip)
             tooltips_->watch(control, QString::fromUtf8(row.hint));
         control->setHidden(!row.visibleAtStart);
@@ -105,6 +104,13 @@ void Tfm::createControls() {
         if (row.kind == Kind::PushButton || row.kind == Kind::EditBox)
             control(row.id)->raise();
     }
+}
+
+// The control's own font, if it has one, is set before its text, so that a
+// label measures its caption once, in the font it shows it in.
+void Tfm::useFontOf(QWidget* control, const ControlLayout& row) {
+    if (row.look != Look::WindowFont)
+        control->setFont(window::fontFor(row.look, largePixels_));
 }
 
 QWidget* Tfm::createControl(const ControlLayout& row) {
@@ -132,12 +138,14 @@ QWidget* Tfm::createControl(const ControlLayout& row) {
         control->setAccessibleName(hint);
         break;
     }
+    useFontOf(control, row);
     control->setGeometry(row.rect);
     return control;
 }
 
 QWidget* Tfm::createLabel(const ControlLayout& row) {
     auto* label = new window::CaptionLabel(row.sizing, content_);
+    useFontOf(label, row);
     label->setGeometry(row.rect);
     if (row.look == Look::LargeRed) {
         QPalette colours = label->palette();
@@ -153,8 +161,10 @@ QWidget* Tfm::createLabel(const ControlLayout& row) {
 void Tfm::bindClick(QWidget* control, void (Jeu::*click)()) {
     connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
             [this, control, click] {
-                if (reachable(control))
-                    (jeu_.*click)();
+                if (!reachable(control))
+                    return;
+                (jeu_.*click)();
+                settleExtent();
             });
 }
 
@@ -190,7 +200,19 @@ QSize Tfm::visibleExtent() const {
     return extent;
 }
 
-void Tfm::updateExtent() {
+void Tfm::markExtentChanged() {
+    if (extentChanged_)
+        return;
+    extentChanged_ = true;
+    // Handlers settle it themselves; a write from anywhere else settles at the
+    // event loop's next turn.
+    QMetaObject::invokeMethod(this, &Tfm::settleExtent, Qt::QueuedConnection);
+}
+
+void Tfm::settleExtent() {
+    if (!extentChanged_)
+        return;
+    extentChanged_ = false;
     content_->setMinimumSize(visibleExtent());
     // Settle the scroll bars now, so what a handler changed is in place
     // before it returns or opens a message box.
@@ -235,7 +257,7 @@ void Tfm::movedControl(Controle c) {
         placesPending_ = true;
         QMetaObject::invokeMethod(this, &Tfm::describeMarkerPlaces, Qt::QueuedConnection);
     }
-    updateExtent();
+    markExtentChanged();
 }
 
 void Tfm::describeMarkerPlaces() {
@@ -249,7 +271,7 @@ void Tfm::setVisible(Controle c, bool visible) {
     if (!visible)
         dropFocus(w);
     w->setVisible(visible);
-    updateExtent();
+    markExtentChanged();
 }
 
 // The logic writes captions of labels and the text of the edit box only; a
@@ -264,7 +286,7 @@ template <typename Widget> Widget* Tfm::controlOfKind(Controle c) const {
 void Tfm::setCaption(Controle c, const std::string& caption) {
     if (auto* label = controlOfKind<window::CaptionLabel>(c))
         label->setCaption(QString::fromStdString(caption));
-    updateExtent();
+    markExtentChanged();
 }
 
 std::string Tfm::Text() const {
@@ -279,7 +301,8 @@ void Tfm::setText(const std::string& text) {
 
 void Tfm::ShowMessage(const std::string& text) {
     if (closing_)
-        return; // the pupil has left; a box now would outlive the window
+        return;     // the pupil has left; a box now would outlive the window
+    settleExtent(); // what the handler changed so far shows behind the box
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     window::showMessage(QString::fromStdString(text), window::applicationTitle(), frame);
     // On the desktop the closing box hands the activation straight back; doing

@@ -61,8 +61,13 @@ private:
     QWidget* createLabel(const window::ControlLayout& row);
     void bindClick(QWidget* control, void (Jeu::*click)());
     bool reachable(const QWidget* control) const;
+    void useFontOf(QWidget* control, const window::ControlLayout& row);
     void setFocusOrder();
-    void updateExtent();
+    // The scroll area follows the visible controls once per handler, not at
+    // every write: writes mark it, and it settles before a message box opens
+    // and when the handler returns.
+    void markExtentChanged();
+    void settleExtent();
     void movedControl(Controle c);
     void describeMarkerPlaces();
     void scrollToFocus(QWidget* focused);
@@ -76,6 +81,8 @@ private:
     bool placesPending_ = false;
     std::array<QWidget*, nombreDeControles> controls_{};
     bool closing_ = false; // set for good once the window starts closing
+    bool extentChanged_ = false;
+    int largePixels_ = window::largeFontPixels; // the large looks' size in the face in use
 };
 
 } // namespace planibus

@@ -19,7 +19,9 @@ QPixmap toTransparentPixmap(const Bitmap& picture);
 
 // The transparent picture as an image control of `control` size shows it: shrunk
 // to shownSize() without smoothing, to be drawn from the control's top-left corner.
-QPixmap toShownPixmap(const Bitmap& picture, Size control);
+// Kept in the form it is drawn from: a 1-bit picture stays 1 bit per pixel, its
+// transparent colour clear in the colour table; any other is premultiplied ARGB.
+QImage toShownImage(const Bitmap& picture, Size control);
 
 // The icons, opaque. Pixmaps and icons need a QGuiApplication.
 QIcon windowQIcon();

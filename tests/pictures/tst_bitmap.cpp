@@ -20,6 +20,8 @@ private slots:
     void positionsOutsideThePictureThrow_data();
     void positionsOutsideThePictureThrow();
     void indicesOutsideThePaletteThrow();
+    void aRowHoldsItsIndicesLeftToRight();
+    void rowsOutsideThePictureThrow();
 };
 
 void TestBitmap::newBitmapIsFilledWithItsFillIndex() {
@@ -82,6 +84,26 @@ void TestBitmap::indicesOutsideThePaletteThrow() {
     Bitmap picture({4, 3}, 4, {black, white, red});
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, picture.set(0, 0, 3));
     QCOMPARE(picture.index(0, 0), std::uint8_t{0});
+}
+
+void TestBitmap::aRowHoldsItsIndicesLeftToRight() {
+    Bitmap picture({4, 3}, 4, {black, white, red});
+    picture.set(0, 1, 2);
+    picture.set(3, 1, 1);
+    picture.set(1, 2, 1);
+    const auto row = picture.row(1);
+    QCOMPARE(std::vector<std::uint8_t>(row.begin(), row.end()),
+             (std::vector<std::uint8_t>{2, 0, 0, 1}));
+    QCOMPARE(picture.row(2)[1], std::uint8_t{1});
+    QCOMPARE(picture.row(0).size(), std::size_t{4});
+}
+
+void TestBitmap::rowsOutsideThePictureThrow() {
+    const Bitmap picture({4, 3}, 1, {black, white});
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, picture.row(-1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, picture.row(3));
+    // A bitmap without columns still has its rows, each empty.
+    QVERIFY(Bitmap({0, 2}, 1, {black, white}).row(1).empty());
 }
 
 QTEST_GUILESS_MAIN(TestBitmap)

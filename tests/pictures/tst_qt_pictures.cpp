@@ -34,6 +34,8 @@ private slots:
     void shownPixmapsTakeTheirShrunkSize_data();
     void shownPixmapsTakeTheirShrunkSize();
     void shrinkingPicksPixelsWithoutBlending();
+    void shownImagesKeepTheirStoredDepth_data();
+    void shownImagesKeepTheirStoredDepth();
     void iconsAreOpaqueAndMatchTheirDrawings();
 };
 
@@ -92,16 +94,42 @@ void TestQtPictures::shownPixmapsTakeTheirShrunkSize() {
     QFETCH(Drawing, drawing);
     QFETCH(QSize, control);
     QFETCH(QSize, shown);
-    QCOMPARE(toShownPixmap(drawing(), {control.width(), control.height()}).size(), shown);
+    QCOMPARE(toShownImage(drawing(), {control.width(), control.height()}).size(), shown);
 }
 
 void TestQtPictures::shrinkingPicksPixelsWithoutBlending() {
-    const QImage image = asArgb(toShownPixmap(correctionCross(), {20, 19}).toImage());
+    const QImage image = asArgb(toShownImage(correctionCross(), {20, 19}));
     const QSet<QRgb> allowed{qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)};
     for (int row = 0; row < image.height(); ++row)
         for (int column = 0; column < image.width(); ++column)
             QVERIFY2(allowed.contains(image.pixel(column, row)),
                      qPrintable(QString("blended pixel at %1, %2").arg(column).arg(row)));
+}
+
+void TestQtPictures::shownImagesKeepTheirStoredDepth_data() {
+    QTest::addColumn<Drawing>("drawing");
+    QTest::addColumn<QSize>("control");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("grid, 1 bit") << &grid << QSize(500, 500) << 1;
+    QTest::newRow("point cross, 1 bit, shrunk") << &pointCross << QSize(17, 17) << 1;
+    QTest::newRow("correction cross, 4 bits, in full colour")
+        << &correctionCross << QSize(20, 19) << 32;
+}
+
+// A 1-bit picture is kept as it is stored, its white clear, not as a copy in
+// full colour (the grid: 31 kB rather than 1 MB); its pixels are those of the
+// transparent picture.
+void TestQtPictures::shownImagesKeepTheirStoredDepth() {
+    QFETCH(Drawing, drawing);
+    QFETCH(QSize, control);
+    QFETCH(int, depth);
+    const QImage shown = toShownImage(drawing(), {control.width(), control.height()});
+    QCOMPARE(shown.depth(), depth);
+    const QImage expected =
+        asArgb(toTransparentImage(drawing()))
+            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(asArgb(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+             asArgb(expected.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
 }
 
 void TestQtPictures::iconsAreOpaqueAndMatchTheirDrawings() {

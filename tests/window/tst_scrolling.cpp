@@ -2,6 +2,8 @@
 // change a layout position, so answers are judged the same.
 #include "window_test_kit.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -45,6 +47,24 @@ std::vector<Question> tenPlacing() {
     return series;
 }
 
+// Notes the content's minimum size at the moment a message box is shown,
+// before any event loop has run.
+class ExtentAtBoxShow final : public QObject {
+public:
+    explicit ExtentAtBoxShow(const Tfm& fm) : fm_(fm) { qApp->installEventFilter(this); }
+    QSize noted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            noted = fm_.content()->minimumSize();
+        return false;
+    }
+
+private:
+    const Tfm& fm_;
+};
+
 } // namespace
 
 class ScrollingTest : public QObject {
@@ -58,6 +78,8 @@ private slots:
     void layoutPositionsIgnoreTheScrolling();
     void aControlTakingTheFocusIsScrolledIntoView_data();
     void aControlTakingTheFocusIsScrolledIntoView();
+    void theScrollBarsFollowAHandlerByTheTimeItReturns();
+    void theScrollBarsFollowWritesMadeBeforeAMessageBox();
 };
 
 void ScrollingTest::theRestoredWindowShowsScrollBarsWhileTheGridShows() {
@@ -143,6 +165,41 @@ void ScrollingTest::aControlTakingTheFocusIsScrolledIntoView() {
     press(w.fm, Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), w.fm.control(Controle(focused)));
     QVERIFY(inView(w.fm, Controle(focused)));
+}
+
+// The last OK of a series hides the grid; the scroll bars are gone when its
+// handler returns, without waiting for the event loop.
+void ScrollingTest::theScrollBarsFollowAHandlerByTheTimeItReturns() {
+    WindowUnderTest w;
+    w.generateur.addSeries(placingSeriesFrom(0, 0));
+    QVERIFY(w.show(restoredClient));
+    MessageAnswerer pupil;
+    QVERIFY(click(w.fm, Controle::demarre));
+    for (int question = 1; question < 10; ++question)
+        QVERIFY(answerRight(w.fm));
+    const Question& last = w.fm.jeu().serie()[10];
+    QVERIFY(moveA(w.fm, last.x, last.y));
+    QVERIFY(barsShown(w.fm));
+
+    static_cast<QAbstractButton*>(w.fm.control(Controle::valid1))->click();
+    QCOMPARE(pupil.texts.size(), 1);
+    QCOMPARE(w.fm.content()->minimumSize(), QSize(447, 273));
+    QVERIFY(noBars(w.fm));
+}
+
+// What was written before a message box is in place while the box is up.
+void ScrollingTest::theScrollBarsFollowWritesMadeBeforeAMessageBox() {
+    WindowUnderTest w;
+    QVERIFY(w.show(restoredClient));
+    QVERIFY(barsShown(w.fm));
+    MessageAnswerer pupil;
+    ExtentAtBoxShow extent(w.fm);
+    for (Controle c : {Controle::repere, Controle::pt, Controle::nom, Controle::coord})
+        w.fm.setVisible(c, false);
+    w.fm.ShowMessage("Bonjour");
+    QCOMPARE(pupil.texts, QStringList{QStringLiteral("Bonjour")});
+    QCOMPARE(extent.noted, QSize(447, 273));
+    QVERIFY(noBars(w.fm));
 }
 
 QTEST_MAIN(ScrollingTest)

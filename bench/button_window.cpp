@@ -1,0 +1,70 @@
+// Baseline for clicks: a maximised window with a plain button that updates a
+// label, a plain button that opens a message box, and one that shows eight
+// small hidden buttons and a line of text (as "Nouvelle série" shows its
+// keypad and instruction), hiding them again on the next click.
+//   bench_button_window [clicks]
+#include "click_steps.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const int clicks = planibus::bench::repetitions(argc, argv, 10);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("button"));
+    auto* count = new QLabel(QStringLiteral("0"), &window);
+    auto* toLabel = new QPushButton(QStringLiteral("Plus un"), &window);
+    auto* toBox = new QPushButton(QStringLiteral("Message"), &window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : {static_cast<QWidget*>(count), static_cast<QWidget*>(toLabel),
+                       static_cast<QWidget*>(toBox)})
+        layout->addWidget(w, 0, Qt::AlignLeft);
+    auto* toShow = new QPushButton(QStringLiteral("Afficher"), &window);
+    layout->addWidget(toShow, 0, Qt::AlignLeft);
+    auto* shownLine = new QLabel(&window);
+    layout->addWidget(shownLine, 0, Qt::AlignLeft);
+    auto* keypad = new QHBoxLayout;
+    std::vector<QPushButton*> keys;
+    for (int k = 0; k < 8; ++k) {
+        keys.push_back(new QPushButton(QString::number(k), &window));
+        keys.back()->setFixedSize(25, 25);
+        keys.back()->hide();
+        keypad->addWidget(keys.back());
+    }
+    keypad->addStretch();
+    layout->addLayout(keypad);
+    layout->addStretch();
+    int clicked = 0;
+    QObject::connect(toLabel, &QPushButton::clicked,
+                     [&] { count->setText(QString::number(++clicked)); });
+    QObject::connect(toBox, &QPushButton::clicked, [&] {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("button"),
+                        QStringLiteral("Non, regardez la reponse..."), QMessageBox::Ok);
+        box.exec();
+    });
+    QObject::connect(toShow, &QPushButton::clicked, [&] {
+        const bool show = keys.front()->isHidden();
+        shownLine->setText(show ? QStringLiteral("Déplacer le point A") : QString());
+        for (QPushButton* key : keys)
+            key->setVisible(show);
+    });
+    window.showMaximized();
+    // The layout has placed the buttons once the window is shown.
+    QApplication::processEvents();
+    for (int i = 0; i < clicks; ++i) {
+        planibus::bench::listClick(*toLabel, "button_label");
+        planibus::bench::listClick(*toBox, "button_box");
+        planibus::bench::listKey("Return", "-");
+        planibus::bench::listClick(*toShow, "button_show");
+        planibus::bench::listClick(*toShow, "-");
+    }
+    planibus::bench::endSteps();
+    return QApplication::exec();
+}

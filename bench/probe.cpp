@@ -1,0 +1,291 @@
+// Measures a Qt program as its user sees it, on an X display with a window
+// manager: the time from starting the process to its first painted frame (the
+// first damage to one of its windows), its resident memory once it has settled,
+// and, for the clicks a program lists on its standard output, the time from a
+// real pointer event (XTest) to the end of the repaint that it causes.
+//
+//   probe start  -- program [arguments]
+//   probe clicks -- program [arguments]
+//
+// A program to be clicked prints lines "click X Y LABEL" or "key Return LABEL"
+// (X and Y in its main window; LABEL "-" when the step is not measured), then
+// "end". Output: "first_frame_ms N", "rss_kb N", "anon_kb N", then for each
+// measured step "LABEL MS". It asserts nothing.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <poll.h>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A repaint has ended once no window of the program has been drawn to for this long.
+constexpr double quietMs = 60;
+constexpr double startTimeoutMs = 10000;
+constexpr double stepTimeoutMs = 3000;
+constexpr double settleMs = 300;
+
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0; // windows come and go while they are watched
+}
+
+struct Watched {
+    Damage damage = 0;
+    int owner = -1; // -1 unknown, 0 another program, 1 ours
+};
+
+class Probe {
+public:
+    Probe() {
+        display_ = XOpenDisplay(nullptr);
+        if (display_ == nullptr) {
+            std::fprintf(stderr, "probe: no X display\n");
+            std::exit(2);
+        }
+        int error = 0;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &error)) {
+            std::fprintf(stderr, "probe: the X server has no DAMAGE extension\n");
+            std::exit(2);
+        }
+        XSetErrorHandler(ignoreXErrors);
+        root_ = DefaultRootWindow(display_);
+        pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
+        XSelectInput(display_, root_, SubstructureNotifyMask);
+        XSync(display_, False);
+    }
+
+    ~Probe() { XCloseDisplay(display_); }
+
+    // Starts the program with its standard output on a pipe.
+    void start(char** argv) {
+        int out[2];
+        if (pipe(out) != 0)
+            std::exit(2);
+        startedMs_ = nowMs();
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execvp(argv[0], argv);
+            std::perror("probe: exec");
+            _exit(127);
+        }
+        close(out[1]);
+        programOut_ = fdopen(out[0], "r");
+    }
+
+    void stop() {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+    bool waitFirstFrame() {
+        const double deadline = startedMs_ + startTimeoutMs;
+        while (firstFrameMs_ < 0 && nowMs() < deadline)
+            pump(deadline - nowMs());
+        return firstFrameMs_ >= 0;
+    }
+
+    double firstFrameMs() const { return firstFrameMs_ - startedMs_; }
+
+    // Waits until nothing of the program has been drawn for quietMs (at least
+    // minimumMs from now); returns the time of the last drawing, or -1.
+    double waitQuiet(double minimumMs = quietMs) {
+        const double begin = nowMs();
+        const double deadline = begin + stepTimeoutMs;
+        lastDamageMs_ = -1;
+        for (;;) {
+            const double now = nowMs();
+            const double quietUntil =
+                std::max(begin + minimumMs, (lastDamageMs_ < 0 ? begin : lastDamageMs_) + quietMs);
+            if (now >= quietUntil || now >= deadline)
+                return lastDamageMs_;
+            pump(std::min(quietUntil, deadline) - now);
+        }
+    }
+
+    std::string memory(const char* field) const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind(field, 0) == 0) {
+                std::istringstream words(line.substr(std::strlen(field)));
+                std::string kb;
+                words >> kb;
+                return kb;
+            }
+        }
+        return "nan";
+    }
+
+    // Runs the steps the program lists; prints each measured one.
+    void runSteps() {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, programOut_) != nullptr) {
+            std::istringstream line(buffer);
+            std::string verb;
+            line >> verb;
+            if (verb == "end")
+                return;
+            if (verb == "click") {
+                int x = 0, y = 0;
+                std::string label;
+                line >> x >> y >> label;
+                click(x, y, label);
+            } else if (verb == "key") {
+                std::string key, label;
+                line >> key >> label;
+                press(XStringToKeysym(key.c_str()), label);
+            }
+        }
+    }
+
+private:
+    void click(int x, int y, const std::string& label) {
+        int rootX = 0, rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(display_, mainWindow_, root_, x, y, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
+        XFlush(display_);
+        waitQuiet(); // hover
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XFlush(display_);
+        waitQuiet(); // pressed look
+        report(label, [&] { XTestFakeButtonEvent(display_, 1, False, CurrentTime); });
+    }
+
+    void press(KeySym key, const std::string& label) {
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XFlush(display_);
+        waitQuiet();
+        report(label, [&] { XTestFakeKeyEvent(display_, code, False, CurrentTime); });
+    }
+
+    template <typename Send> void report(const std::string& label, Send send) {
+        const double sentMs = nowMs();
+        send();
+        XFlush(display_);
+        const double lastMs = waitQuiet();
+        if (label != "-")
+            std::printf("%s %.3f\n", label.c_str(), lastMs < 0 ? -1.0 : lastMs - sentMs);
+        std::fflush(stdout);
+    }
+
+    void pump(double timeoutMs) {
+        if (XPending(display_) == 0) {
+            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+            poll(&fd, 1, std::max(0, static_cast<int>(timeoutMs + 0.999)));
+        }
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            handle(event);
+        }
+    }
+
+    void handle(const XEvent& event) {
+        const double at = nowMs();
+        if (event.type == CreateNotify) {
+            const XCreateWindowEvent& created = event.xcreatewindow;
+            if (created.parent == root_ && !created.override_redirect)
+                watched_[created.window].damage =
+                    XDamageCreate(display_, created.window, XDamageReportRawRectangles);
+        } else if (event.type == damageEvent_ + XDamageNotify) {
+            const auto& damaged = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (!isOurs(damaged.drawable))
+                return;
+            lastDamageMs_ = at;
+            if (firstFrameMs_ < 0) {
+                firstFrameMs_ = at;
+                mainWindow_ = damaged.drawable;
+            }
+        }
+    }
+
+    bool isOurs(Window window) {
+        Watched& w = watched_[window];
+        if (w.owner < 0) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            w.owner = 0;
+            if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type,
+                                   &format, &count, &after, &data) == Success &&
+                data != nullptr) {
+                if (count == 1 && format == 32)
+                    w.owner =
+                        *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid_);
+                XFree(data);
+            }
+        }
+        return w.owner == 1;
+    }
+
+    Display* display_ = nullptr;
+    Window root_ = 0;
+    Atom pidAtom_ = 0;
+    int damageEvent_ = 0;
+    pid_t pid_ = -1;
+    FILE* programOut_ = nullptr;
+    double startedMs_ = 0;
+    double firstFrameMs_ = -1;
+    double lastDamageMs_ = -1;
+    Window mainWindow_ = 0;
+    std::map<Window, Watched> watched_;
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: probe start|clicks -- program [arguments]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4 || std::strcmp(argv[2], "--") != 0)
+        return usage();
+    const std::string mode = argv[1];
+    if (mode != "start" && mode != "clicks")
+        return usage();
+    Probe probe;
+    probe.start(argv + 3);
+    if (!probe.waitFirstFrame()) {
+        std::fprintf(stderr, "probe: %s drew nothing\n", argv[3]);
+        probe.stop();
+        return 1;
+    }
+    std::printf("first_frame_ms %.3f\n", probe.firstFrameMs());
+    probe.waitQuiet(settleMs);
+    std::printf("rss_kb %s\nanon_kb %s\n", probe.memory("VmRSS:").c_str(),
+                probe.memory("RssAnon:").c_str());
+    std::fflush(stdout);
+    if (mode == "clicks")
+        probe.runSteps();
+    probe.stop();
+    return 0;
+}
