@@ -37,14 +37,6 @@ std::vector<Question> readingSeriesFrom(int x, int y) {
     return series;
 }
 
-bool clickTimes(Tfm& fm, Controle c, int times) {
-    for (int i = 0; i < times; ++i) {
-        if (!click(fm, c))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject {

@@ -27,14 +27,6 @@ QString readingAnswer(const char* coordinates) {
         .arg(QLatin1String(coordinates));
 }
 
-bool clickTimes(Tfm& fm, Controle c, int times) {
-    for (int i = 0; i < times; ++i) {
-        if (!click(fm, c))
-            return false;
-    }
-    return true;
-}
-
 bool isResting(const Tfm& fm) {
     return fm.control(Controle::demarre)->isVisible() &&
            !fm.control(Controle::repere)->isVisible() && !fm.control(Controle::pt)->isVisible() &&

@@ -60,6 +60,14 @@ bool click(Tfm& fm, Controle c) {
     return true;
 }
 
+bool clickTimes(Tfm& fm, Controle c, int times) {
+    for (int i = 0; i < times; ++i) {
+        if (!click(fm, c))
+            return false;
+    }
+    return true;
+}
+
 void press(Tfm& fm, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr || target->window() != &fm)

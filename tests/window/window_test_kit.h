@@ -38,6 +38,9 @@ std::vector<Question> placingSeriesFrom(int x, int y);
 // when the control is hidden (a covered control may not get the click).
 bool click(Tfm& fm, Controle c);
 
+// Clicks a control that many times; false as soon as a click cannot be made.
+bool clickTimes(Tfm& fm, Controle c, int times);
+
 // Presses and releases a key where the keyboard focus is: the focused
 // control, or the window itself when no control has the focus.
 void press(Tfm& fm, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
