@@ -25,6 +25,7 @@ class Tfm final : public QWidget, public Ecran {
 
 public:
     explicit Tfm(Generateur& generateur, QWidget* parent = nullptr);
+    ~Tfm() override;
 
     int Left(Controle c) const override;
     int Top(Controle c) const override;
@@ -67,6 +68,7 @@ private:
     QWidget* content_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
     std::array<QWidget*, window::controlCount> controls_{};
+    QMetaObject::Connection focusFollower_;
 };
 
 } // namespace planibus
