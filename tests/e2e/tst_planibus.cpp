@@ -397,8 +397,9 @@ void PlanibusEndToEnd::cleanupTestCase() {
 
 // The X display must exist before the application object, which connects to it
 // for the screenshots, and outlive it: a server gone first leaves the
-// connection's memory unfreed, which the leak checker reports. The test runner may ask Qt for the
-// offscreen platform; that would see nothing, so xcb is set here.
+// connection's memory unfreed, which the leak checker reports. The test runner
+// may ask Qt for the offscreen platform; that would see nothing, so xcb is set
+// here.
 int main(int argc, char** argv) {
     XSession session;
     QString sessionError;
