@@ -48,11 +48,17 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this,
     createControls();
     describeMarkerPlaces();
     setFocusOrder();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { scrollToFocus(now); });
     jeu_.FormCreate();
     markExtentChanged();
     settleExtent();
+}
+
+Tfm::~Tfm() {
+    // QWidget's destructor takes the focus from the controls, when only its
+    // part of fm is left; Qt would drop the connection only after that.
+    disconnect(focusFollower_);
 }
 
 void Tfm::useButtonFaceColour() {

@@ -25,6 +25,7 @@ class Tfm final : public QWidget, public Ecran {
 
 public:
     explicit Tfm(Generateur& generateur, QWidget* parent = nullptr);
+    ~Tfm() override;
 
     int Left(Controle c) const override;
     int Top(Controle c) const override;
@@ -83,6 +84,7 @@ private:
     bool closing_ = false; // set for good once the window starts closing
     bool extentChanged_ = false;
     int largePixels_ = window::largeFontPixels; // the large looks' size in the face in use
+    QMetaObject::Connection focusFollower_;
 };
 
 } // namespace planibus

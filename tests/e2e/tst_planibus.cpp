@@ -128,7 +128,9 @@ class PlanibusEndToEnd : public QObject {
     Q_OBJECT
 
 public:
-    PlanibusEndToEnd(XSession& session, QString sessionError)
+    // The display belongs to main, which stops it once the application object
+    // has closed its connection to it.
+    PlanibusEndToEnd(const XSession& session, QString sessionError)
         : session_(session), sessionError_(std::move(sessionError)) {}
 
 private slots:
@@ -159,7 +161,7 @@ private:
     void checkPlacingQuestion(const ScreenLayout& screen);
     void checkReadingQuestion(const ScreenLayout& screen);
 
-    XSession& session_;
+    const XSession& session_;
     QString sessionError_;
     AccessibilityBus bus_;
     QString busError_;
@@ -464,19 +466,25 @@ void PlanibusEndToEnd::quitEndsTheProgramWithCodeZero() {
     clickLayout(layout::quitter);
     QVERIFY2(program_.waitForFinished(exitTimeoutMs),
              "planibus is still running 5 s after a click on \"Quitter\"");
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
+    // A sanitizer's report ends the program with a non-zero code; say what it said.
+    QVERIFY2(program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0,
+             qPrintable(
+                 QString("planibus ended with code %1 (%2); it said: %3")
+                     .arg(program_.exitCode())
+                     .arg(program_.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed")
+                     .arg(programOutput())));
 }
 
 void PlanibusEndToEnd::cleanupTestCase() {
     stopProcess(program_);
     bus_.stop();
-    session_.stop();
 }
 
 // The X display must exist before the application object, which connects to it
-// for the screenshots. The test runner may ask Qt for the offscreen platform;
-// that would see nothing, so xcb is set here.
+// for the screenshots, and outlive it: a server gone first leaves the
+// connection's memory unfreed, which the leak checker reports. The test runner
+// may ask Qt for the offscreen platform; that would see nothing, so xcb is set
+// here.
 int main(int argc, char** argv) {
     XSession session;
     QString sessionError;

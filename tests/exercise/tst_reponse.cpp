@@ -1,4 +1,5 @@
 // The typed answer of a reading question: exact school notation only.
+#include "answer_oracle.h"
 #include "game.h"
 #include "qt_text.h"
 #include "reponse.h"
@@ -14,6 +15,8 @@ class TestReponse : public QObject {
 private slots:
     void onlyTheSchoolNotationIsAccepted_data();
     void onlyTheSchoolNotationIsAccepted();
+    void theFuzzingOracleAgreesOnTheKnownCases_data() { onlyTheSchoolNotationIsAccepted_data(); }
+    void theFuzzingOracleAgreesOnTheKnownCases();
     void judgesWhatRepHoldsForTheCurrentQuestion();
 };
 
@@ -55,6 +58,22 @@ void TestReponse::onlyTheSchoolNotationIsAccepted_data() {
 
     QTest::newRow("origin") << 0 << 0 << "(0;0)" << true;
     QTest::newRow("largest") << 9 << 9 << "(+9;+9)" << true;
+    QTest::newRow("smallest") << -9 << -9 << "(-9;-9)" << true;
+
+    QTest::newRow("text after") << 1 << 1 << "(1;1)x" << false;
+    QTest::newRow("third number") << 1 << 1 << "(1;1;1)" << false;
+    QTest::newRow("doubled semicolon") << 1 << 1 << "(1;;1)" << false;
+    QTest::newRow("doubled closing") << 1 << 1 << "(1;1))" << false;
+    QTest::newRow("doubled opening") << 1 << 1 << "((1;1)" << false;
+    QTest::newRow("sign without digits") << 1 << 1 << "(+;1)" << false;
+    QTest::newRow("minus without digits") << 1 << 1 << "(1;-)" << false;
+    QTest::newRow("missing number") << 1 << 1 << "(;1)" << false;
+    QTest::newRow("two digits") << 1 << 1 << "(11;1)" << false;
+    QTest::newRow("leading zero on negative") << -1 << 1 << "(-01;1)" << false;
+    QTest::newRow("leading zero after plus") << 1 << 1 << "(+01;1)" << false;
+    QTest::newRow("only parentheses") << 1 << 1 << "()" << false;
+    QTest::newRow("full-width digit") << 1 << 1 << "(\uFF11;1)" << false;
+    QTest::newRow("right-to-left mark") << 1 << 1 << "(1;1)\u200F" << false;
 }
 
 void TestReponse::onlyTheSchoolNotationIsAccepted() {
@@ -63,6 +82,16 @@ void TestReponse::onlyTheSchoolNotationIsAccepted() {
     QFETCH(QString, typed);
     QFETCH(bool, right);
     QCOMPARE(reponseJuste(typed.toStdString(), x, y), right);
+}
+
+// The fuzzer checks reponseJuste against this oracle on any bytes; first it
+// must give the expected answer on every case above.
+void TestReponse::theFuzzingOracleAgreesOnTheKnownCases() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QCOMPARE(oracleAccepts(typed.toStdString(), x, y), right);
 }
 
 void TestReponse::judgesWhatRepHoldsForTheCurrentQuestion() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
+#include <memory>
 
 using namespace planibus;
 using namespace planibus::test;
@@ -68,6 +69,8 @@ private slots:
     void speedButtonsNeverTakeTheFocus();
     void clickingTheEditBoxOrAPushButtonGivesItTheFocus();
     void noOtherPartOfTheWindowTakesTheFocus();
+    void destroyingTheWindowWithAFocusedControlRunsNoWindowCode_data();
+    void destroyingTheWindowWithAFocusedControlRunsNoWindowCode();
 };
 
 void FocusTest::atStartNouvelleSerieHasTheFocusSoEnterStartsASeries() {
@@ -361,6 +364,37 @@ void FocusTest::noOtherPartOfTheWindowTakesTheFocus() {
         reached << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reached, (QSet<QString>{QStringLiteral("demarre"), QStringLiteral("Button3")}));
+}
+
+void FocusTest::destroyingTheWindowWithAFocusedControlRunsNoWindowCode_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("inSeries");
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("Nouvelle série at rest") << QStringLiteral("demarre") << false << false;
+    QTest::newRow("Quitter at rest") << QStringLiteral("Button3") << false << false;
+    QTest::newRow("edit box in a series") << QStringLiteral("rep") << true << false;
+    QTest::newRow("OK in a series") << QStringLiteral("valid2") << true << false;
+    QTest::newRow("after a click on Quitter") << QStringLiteral("Button3") << false << true;
+}
+
+// Destroying the window takes the focus from its control while only the
+// QWidget part of fm is left: nothing of Tfm may run then. The sanitized build
+// stops here when something does; otherwise the focus must just be gone.
+void FocusTest::destroyingTheWindowWithAFocusedControlRunsNoWindowCode() {
+    QFETCH(QString, focused);
+    QFETCH(bool, inSeries);
+    QFETCH(bool, quit);
+    auto w = std::make_unique<WindowUnderTest>();
+    w->generateur.addSeries(readingFirst);
+    QVERIFY(w->show());
+    if (inSeries)
+        QVERIFY(click(w->fm, Controle::demarre));
+    named(w->fm, focused)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusedControl(w->fm), focused);
+    if (quit)
+        QVERIFY(click(w->fm, Controle::Button3));
+    w.reset();
+    QCOMPARE(QApplication::focusWidget(), nullptr);
 }
 
 QTEST_MAIN(FocusTest)
