@@ -44,18 +44,27 @@ StartRequest startRequest(const QStringList& arguments) {
     return StartRequest::Run;
 }
 
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 std::optional<int> answerCommandLine(int& argc, char** argv) {
-    // Only for this answer: the window's application object comes after it.
-    QCoreApplication application(argc, argv);
-    installQtFrench(application);
-    QCommandLineParser parser;
-    describeOptions(parser);
-    switch (startRequest(application.arguments())) {
+    switch (startRequest(argumentList(argc, argv))) {
     case StartRequest::Run:
         return std::nullopt;
-    case StartRequest::ShowHelp:
+    case StartRequest::ShowHelp: {
+        // Only for the help, whose words Qt translates: the window's
+        // application object comes after it.
+        QCoreApplication application(argc, argv);
+        installQtFrench(application);
+        QCommandLineParser parser;
+        describeOptions(parser);
         print(parser.helpText());
         return 0;
+    }
     case StartRequest::ShowVersion:
         print(QStringLiteral("%1 %2\n").arg(QString::fromUtf8(programName),
                                             QString::fromUtf8(version)));

@@ -12,8 +12,12 @@ enum class StartRequest { Run, ShowHelp, ShowVersion };
 // own options (-platform, -style, -reverse...) are left to the application.
 StartRequest startRequest(const QStringList& arguments);
 
+// The program's arguments, its own name first, as Qt reads them.
+QStringList argumentList(int argc, char** argv);
+
 // Prints the help or the version and gives the exit status, or gives nothing
-// when the program is to run. Needs no display.
+// when the program is to run (then at no cost: no application object is made).
+// Needs no display.
 std::optional<int> answerCommandLine(int& argc, char** argv);
 
 } // namespace planibus::app

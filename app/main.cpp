@@ -10,21 +10,10 @@
 #include <QApplication>
 #include <cstdio>
 
-namespace {
-
-QStringList argumentList(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     if (const auto status = planibus::app::answerCommandLine(argc, argv))
         return *status;
-    if (!planibus::app::desktopAvailable(argumentList(argc, argv),
+    if (!planibus::app::desktopAvailable(planibus::app::argumentList(argc, argv),
                                          QProcessEnvironment::systemEnvironment())) {
         std::fprintf(stderr, "%s\n", planibus::app::noDesktopMessage);
         return 1;

@@ -183,16 +183,16 @@ constexpr std::array<std::size_t, nombreDeControles> rowIndex = [] {
     return index;
 }();
 
-constexpr QRect placeOf(Controle id) {
-    return controls[rowIndex[static_cast<std::size_t>(id)]].rect;
+constexpr const ControlLayout& rowOf(Controle id) {
+    return controls[rowIndex[static_cast<std::size_t>(id)]];
 }
 
 // The logic's grid (marker corners in window pixels) and the grid picture
 // (pixels of its own) meet where repere is placed: the picture's origin pixel
 // is the centre of A's marker standing on the origin.
 namespace grid = pic::grid_geometry;
-constexpr QRect repere = placeOf(C::repere);
-constexpr QRect pointA = placeOf(C::pt);
+constexpr QRect repere = rowOf(C::repere).rect;
+constexpr QRect pointA = rowOf(C::pt).rect;
 static_assert(pointA.topLeft() == QPoint(grille::origineLeft, grille::origineTop));
 static_assert(repere.left() + grid::origin.column == pointA.left() + pointA.width() / 2);
 static_assert(repere.top() + grid::origin.row == pointA.top() + pointA.height() / 2);
@@ -207,7 +207,7 @@ std::span<const ControlLayout> storedLayout() {
 }
 
 const ControlLayout& storedRow(Controle id) {
-    return controls[rowIndex[static_cast<std::size_t>(id)]];
+    return rowOf(id);
 }
 
 } // namespace planibus::window

@@ -46,13 +46,13 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this,
     // Made after the scroll area, so it outlives the controls using its style.
     tooltips_ = new window::TooltipRules(this);
     createControls();
-    describeMarkerPlaces();
     setFocusOrder();
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { scrollToFocus(now); });
     jeu_.FormCreate();
-    markExtentChanged();
-    settleExtent();
+    // The stored layout, as created, is on screen and told from the start.
+    markChanged();
+    settle();
 }
 
 Tfm::~Tfm() {
@@ -170,7 +170,7 @@ void Tfm::bindClick(QWidget* control, void (Jeu::*click)()) {
                 if (!reachable(control))
                     return;
                 (jeu_.*click)();
-                settleExtent();
+                settle();
             });
 }
 
@@ -206,24 +206,28 @@ QSize Tfm::visibleExtent() const {
     return extent;
 }
 
-void Tfm::markExtentChanged() {
-    if (extentChanged_)
+void Tfm::markChanged() {
+    if (changed_)
         return;
-    extentChanged_ = true;
+    changed_ = true;
     // Handlers settle it themselves; a write from anywhere else settles at the
     // event loop's next turn.
-    QMetaObject::invokeMethod(this, &Tfm::settleExtent, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Tfm::settle, Qt::QueuedConnection);
 }
 
-void Tfm::settleExtent() {
-    if (!extentChanged_)
+void Tfm::settle() {
+    if (!changed_)
         return;
-    extentChanged_ = false;
+    changed_ = false;
     content_->setMinimumSize(visibleExtent());
     // Settle the scroll bars now, so what a handler changed is in place
     // before it returns or opens a message box.
     QEvent relayout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(scrollArea_, &relayout);
+    // Placing a marker writes its Top, then its Left: its place is told here,
+    // once both are written, never the half-moved node in between.
+    window::describeGridPlace(*control(Controle::pt));
+    window::describeGridPlace(*control(Controle::corr));
 }
 
 void Tfm::scrollToFocus(QWidget* focused) {
@@ -247,29 +251,12 @@ int Tfm::Top(Controle c) const {
 
 void Tfm::setLeft(Controle c, int left) {
     control(c)->move(left, Top(c));
-    movedControl(c);
+    markChanged();
 }
 
 void Tfm::setTop(Controle c, int top) {
     control(c)->move(Left(c), top);
-    movedControl(c);
-}
-
-void Tfm::movedControl(Controle c) {
-    // The logic moves the markers only through setLeft and setTop. Placing a
-    // marker writes Top, then Left: its place is told once both are written,
-    // when the handler is done, not the half-moved node in between.
-    if ((c == Controle::pt || c == Controle::corr) && !placesPending_) {
-        placesPending_ = true;
-        QMetaObject::invokeMethod(this, &Tfm::describeMarkerPlaces, Qt::QueuedConnection);
-    }
-    markExtentChanged();
-}
-
-void Tfm::describeMarkerPlaces() {
-    placesPending_ = false;
-    window::describeGridPlace(*control(Controle::pt));
-    window::describeGridPlace(*control(Controle::corr));
+    markChanged();
 }
 
 void Tfm::setVisible(Controle c, bool visible) {
@@ -277,7 +264,7 @@ void Tfm::setVisible(Controle c, bool visible) {
     if (!visible)
         dropFocus(w);
     w->setVisible(visible);
-    markExtentChanged();
+    markChanged();
 }
 
 // The logic writes captions of labels and the text of the edit box only; a
@@ -292,7 +279,7 @@ template <typename Widget> Widget* Tfm::controlOfKind(Controle c) const {
 void Tfm::setCaption(Controle c, const std::string& caption) {
     if (auto* label = controlOfKind<window::CaptionLabel>(c))
         label->setCaption(QString::fromStdString(caption));
-    markExtentChanged();
+    markChanged();
 }
 
 std::string Tfm::Text() const {
@@ -307,8 +294,8 @@ void Tfm::setText(const std::string& text) {
 
 void Tfm::ShowMessage(const std::string& text) {
     if (closing_)
-        return;     // the pupil has left; a box now would outlive the window
-    settleExtent(); // what the handler changed so far shows behind the box
+        return; // the pupil has left; a box now would outlive the window
+    settle();   // what the handler changed so far shows behind the box
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     window::showMessage(QString::fromStdString(text), window::applicationTitle(), frame);
     // On the desktop the closing box hands the activation straight back; doing

@@ -64,13 +64,12 @@ private:
     bool reachable(const QWidget* control) const;
     void useFontOf(QWidget* control, const window::ControlLayout& row);
     void setFocusOrder();
-    // The scroll area follows the visible controls once per handler, not at
-    // every write: writes mark it, and it settles before a message box opens
-    // and when the handler returns.
-    void markExtentChanged();
-    void settleExtent();
-    void movedControl(Controle c);
-    void describeMarkerPlaces();
+    // The window catches up with the writes through Ecran once per handler,
+    // not at every write: writes mark it, and it settles (the scroll area
+    // follows the visible controls, the markers tell their places) before a
+    // message box opens and when the handler returns.
+    void markChanged();
+    void settle();
     void scrollToFocus(QWidget* focused);
     void dropFocus(QWidget* control);
     template <typename Widget> Widget* controlOfKind(Controle c) const;
@@ -79,10 +78,9 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
-    bool placesPending_ = false;
     std::array<QWidget*, nombreDeControles> controls_{};
-    bool closing_ = false; // set for good once the window starts closing
-    bool extentChanged_ = false;
+    bool closing_ = false;                      // set for good once the window starts closing
+    bool changed_ = false;                      // a write through Ecran waits for settle()
     int largePixels_ = window::largeFontPixels; // the large looks' size in the face in use
     QMetaObject::Connection focusFollower_;
 };

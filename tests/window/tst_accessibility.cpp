@@ -31,12 +31,6 @@ QString placeOf(QWidget* marker) {
     return description(marker);
 }
 
-std::vector<Question> readingSeriesFrom(int x, int y) {
-    std::vector<Question> series = placingSeriesFrom(x, y);
-    series.front().placer = false;
-    return series;
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject {

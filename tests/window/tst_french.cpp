@@ -15,12 +15,6 @@ using namespace planibus::test;
 
 namespace {
 
-std::vector<Question> readingSeries() {
-    std::vector<Question> series = placingSeriesFrom(3, -2);
-    series.front().placer = false;
-    return series;
-}
-
 // The entries of the menu a right click on `target` opens, read while it is
 // up and then closed; empty when no menu came up.
 QStringList contextMenuOf(Tfm& fm, QWidget* target) {
@@ -63,7 +57,7 @@ void FrenchTest::initTestCase() {
 
 void FrenchTest::theEditBoxMenuIsFrench() {
     WindowUnderTest w;
-    w.generateur.addSeries(readingSeries());
+    w.generateur.addSeries(readingSeriesFrom(3, -2));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QWidget* rep = w.fm.control(Controle::rep);

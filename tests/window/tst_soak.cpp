@@ -340,10 +340,7 @@ void Soak::check() {
 }
 
 bool onNode(int left, int top) {
-    const int x = (left - grille::origineLeft) / grille::pasHorizontal;
-    const int y = (grille::origineTop - top) / grille::pasVertical;
-    return std::abs(x) <= grille::coordonneeMax && std::abs(y) <= grille::coordonneeMax &&
-           left == grille::marqueurLeft(x) && top == grille::marqueurTop(y);
+    return grille::noeudDuMarqueur(left, top).has_value();
 }
 
 // Nothing the pupil does inside the program hides the window or hands the

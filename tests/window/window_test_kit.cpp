@@ -48,6 +48,12 @@ std::vector<Question> placingSeriesFrom(int x, int y) {
     return series;
 }
 
+std::vector<Question> readingSeriesFrom(int x, int y) {
+    std::vector<Question> series = placingSeriesFrom(x, y);
+    series.front().placer = false;
+    return series;
+}
+
 bool click(Tfm& fm, Controle c) {
     QWidget* w = fm.control(c);
     if (!w->isVisible())

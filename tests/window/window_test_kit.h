@@ -33,6 +33,9 @@ public:
 // row, away from it.
 std::vector<Question> placingSeriesFrom(int x, int y);
 
+// The same, its first question a reading question on (x;y).
+std::vector<Question> readingSeriesFrom(int x, int y);
+
 // Clicks a control with the left button at its centre, through the window
 // system as a pointer would, after scrolling it into view if need be. False
 // when the control is hidden (a covered control may not get the click).
