@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Baseline for clicks: a maximised window with a plain button that updates a
 // label, a plain button that opens a message box, and one that shows eight
 // small hidden buttons and a line of text (as "Nouvelle série" shows its

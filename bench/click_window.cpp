@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window, maximised as at start-up, on series drawn to a known
 // plan, so the probe knows what each click does:
 //   odd questions: one move up onto the target, then OK (right);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Baseline: an empty Qt Widgets window shown maximised, the floor for any
 // program on this toolkit.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures a Qt program as its user sees it, on an X display with a window
 // manager: the time from starting the process to its first painted frame (the
 // first damage to one of its windows), its resident memory once it has settled,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays series through the real main window, as a pupil would with the mouse
 // and keyboard, answering every message box, and prints the resident memory
 // after the 1st, 100th and 1,000th series (as far as it plays):

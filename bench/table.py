@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints bench/run's table from its raw figures: median and 95th percentile
 (nearest rank) of each, and Planibus against its floor. Asserts nothing."""
 import sys

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Baseline: the empty maximised window showing one line of text in the
 // program's font, the floor for any program that draws text.
 #include "fonts.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder (scripts/package does
 # it all). Shared-library dependencies are computed by dpkg-shlibdeps; the
 # rest are what Qt loads at run time or the window asks for by name.

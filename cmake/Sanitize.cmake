@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # PLANIBUS_SANITIZE builds every target of the project with AddressSanitizer
 # (leaks included) and UndefinedBehaviorSanitizer. Undefined behaviour stops the
 # program at its first report, so a test cannot pass over one.

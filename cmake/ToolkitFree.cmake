@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The exercise logic and the drawing of the pictures use the standard library
 # only. Their folders are added before Qt is found, so no Qt target exists in
 # their scope; this fails the configure step if such a library links anything.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file directly in SOURCE_DIR includes a Qt header. Subfolders are
 # not looked at: that is where a library keeps its toolkit side, if it has one.
 file(GLOB sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Point A's moves and the test of a placed answer. A's state is the pixel
 // position of its marker pt; each move drags the letter nom along its own
 // axis only, even when the move itself is refused at the grid's edge.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue.h"
 #include "grid_parts.h"
 #include "palette.h"

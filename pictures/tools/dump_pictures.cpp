@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes every picture into the folder named on the command line, as NAME.png at
 // its own size and NAME_x8.png enlarged eight times without smoothing, for review.
 // Transparent pixels are written transparent; icons are opaque.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the application icon for the desktop's icon theme, into the folder
 // named on the command line: hicolor/NxN/apps/NAME.png for each theme size,
 // and hicolor/scalable/apps/NAME.svg.

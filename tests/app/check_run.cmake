@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM with ARGS (a ;-list), with an empty environment when
 # CLEAN_ENVIRONMENT is set, and checks its exit status against STATUS and its
 # output (standard output and error together) against the regular expression

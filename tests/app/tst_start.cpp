@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What start-up decides before any window exists: what the command line asks
 // for, and whether there is a desktop to show the window on.
 #include "command_line.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the real program on a private X display, looks at it through
 // screenshots, drives it with real pointer events, and reads it over AT-SPI
 // as a screen reader does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Point A's six moves, their bounds, the letter that follows, and the test
 // of a placed answer.
 #include "game.h"

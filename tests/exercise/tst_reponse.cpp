@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The typed answer of a reading question: exact school notation only.
 #include "answer_oracle.h"
 #include "game.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing a series: kinds, ranges, the draw order and ten distinct points.
 #include "game.h"
 #include "qt_text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any bytes, as the edit box's text, for every target point.
 // reponseJuste must agree with the hand-parsing oracle, and no text may be
 // right for more than one point.

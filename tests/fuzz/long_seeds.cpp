@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes 1 MB starting points for the fuzzer into the folder given: answers
 // drowned in long runs of what a paste may bring (digits, signs, NUL, invalid
 // UTF-8, control characters, combining and right-to-left marks). Mutating

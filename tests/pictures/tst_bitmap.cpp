@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The paletted bitmap the pictures are stored in.
 #include "bitmap.h"
 #include "picture_text.h"

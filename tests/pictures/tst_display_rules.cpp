@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture's size and depth, its transparent colour, and the shrinking rule.
 #include "catalogue.h"
 #include "picture_text.h"

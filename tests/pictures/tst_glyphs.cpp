@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six glyphs of the move buttons: four double arrows and two reflections.
 #include "catalogue.h"
 #include "picture_text.h"

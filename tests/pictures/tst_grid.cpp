@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coordinate grid: its origin, units, axes, arrowheads, ticks, plus signs and figures.
 #include "catalogue.h"
 #include "picture_text.h"

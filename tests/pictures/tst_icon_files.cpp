@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application icon as the build writes it for the icon theme: every size
 // a sharp whole-number enlargement of the 32 x 32 drawing, and the SVG the
 // same pixels as squares.

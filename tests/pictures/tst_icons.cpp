@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window icon's speckled bands and the application icon's yellow "5".
 #include "catalogue.h"
 #include "picture_text.h"

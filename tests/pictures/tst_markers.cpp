@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The black cross of point A and the red cross of the correction.
 #include "catalogue.h"
 #include "picture_text.h"

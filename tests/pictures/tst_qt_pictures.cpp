@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures turned into Qt images: colours kept, the transparent colour see-through,
 // shrunk without smoothing, and the icons opaque.
 #include "catalogue.h"

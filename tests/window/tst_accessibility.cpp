@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive tools read from the window: labels and buttons their text,
 // glyph buttons and the edit box their hint, pictures a short name, the two
 // crosses the grid node they stand on, the main window its caption as a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard focus: its order, the keys that move it or press buttons, where it
 // goes when the window becomes active, and that hiding a control drops it.
 #include "window_test_kit.h"

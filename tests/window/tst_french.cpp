@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts in the window are French too: the edit box's context menu
 // reads "Annuler", not "Undo", whatever the locale.
 #include "qt_french.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever face stands in for the window's font, every text stays within its
 // place in the layout: each instruction ends before the grid, the target
 // coordinates before the keypad, the letters within their boxes, the welcome

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it first appears: every control's kind, place, size, text,
 // hint, font and visibility, and the window's own properties.
 #include "window_test_kit.h"

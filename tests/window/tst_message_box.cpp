@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message box of ShowMessage: its look, the ways to close it, its size and
 // place, its title, and that the window behind waits but still repaints.
 #include "application_title.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures as the window shows them: shrunk to their control without
 // smoothing, drawn from its corner, their transparent colour showing what
 // lies behind.

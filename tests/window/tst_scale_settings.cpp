@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window is scaled by a whole number however the scale is set: by the
 // screen's resolution, or by Qt's scale settings in the environment. Each
 // setting needs an application of its own, so each case runs this program

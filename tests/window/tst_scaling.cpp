@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a screen set to 150 %, the window is scaled by a whole number (200 %),
 // its layout unchanged and its pictures still sharp.
 #include "start_up.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window smaller than its controls scrolls; scrolling and resizing never
 // change a layout position, so answers are judged the same.
 #include "window_test_kit.h"

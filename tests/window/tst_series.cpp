@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole series played as a pupil would: clicks on the move buttons and OK,
 // typing in the edit box, and every message box answered.
 #include "window_test_kit.h"

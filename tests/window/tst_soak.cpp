@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random play from a fixed seed: clicks on visible controls and anywhere
 // else, assistive presses on any control, keys, pastes, and message boxes
 // answered every way, with the exercise's rules checked after every event.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six move buttons: worked by the mouse alone, sunken while pressed with
 // the glyph one pixel down and right, a click on release inside, every press
 // counted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start and end: shown maximised with its restored place kept for later, and
 // closed without a question by "Quitter" or the close box.
 #include "start_up.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tooltips: which controls show one, with what text, when it comes and goes.
 #include "tooltips.h"
 #include "window_test_kit.h"

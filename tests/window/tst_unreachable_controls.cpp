@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A control the pupil cannot reach does nothing, whatever presses it: a
 // hidden one, one behind an open message box, and any of them once the
 // window is closing. Assistive tools press hidden buttons too, and input may
