@@ -7,6 +7,7 @@
 #include "planibus_version.h"
 #include "qt_french.h"
 #include "qt_pictures.h"
+#include "scale_settings.h"
 #include "start_up.h"
 #include "tfm.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    planibus::window::useWholeNumberScaling();
+    planibus::app::useWholeNumberScaling();
     QApplication application(argc, argv);
     planibus::app::installQtFrench(application);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(planibus::app::appId));

@@ -10,6 +10,7 @@
 #include "click_steps.h"
 #include "generateur.h"
 #include "jeu.h"
+#include "scale_settings.h"
 #include "start_up.h"
 #include "tfm.h"
 
@@ -70,7 +71,7 @@ void listSeries(const planibus::Tfm& fm) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    planibus::window::useWholeNumberScaling();
+    planibus::app::useWholeNumberScaling();
     QApplication application(argc, argv);
     const int series = planibus::bench::repetitions(argc, argv, 1);
     PlannedDraws draws(series);

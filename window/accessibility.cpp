@@ -4,7 +4,6 @@
 #include "accessibility.h"
 
 #include "grille.h"
-#include "tfm.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,9 +19,12 @@ QString gridPlaceText(const QWidget& marker) {
     return node ? QString::fromStdString(grille::texteCoordonnees(node->x, node->y)) : QString();
 }
 
+// Marks the widget that reports itself as a window.
+constexpr char reportsAsWindow[] = "planibus_reportsAsWindow";
+
 QAccessibleInterface* mainWindowInterface(const QString&, QObject* object) {
-    if (auto* fm = qobject_cast<Tfm*>(object))
-        return new QAccessibleWidget(fm, QAccessible::Window);
+    if (object->isWidgetType() && object->property(reportsAsWindow).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 
@@ -36,7 +38,8 @@ void describeGridPlace(QWidget& marker) {
     marker.setAccessibleDescription(place);
 }
 
-void reportAsWindow() {
+void reportAsWindow(QWidget& mainWindow) {
+    mainWindow.setProperty(reportsAsWindow, true);
     static const bool installed = [] {
         QAccessible::installFactory(mainWindowInterface);
         return true;

@@ -14,6 +14,6 @@ void describeGridPlace(QWidget& marker);
 
 // Makes the main window report itself as a window rather than as a plain
 // client area. Call before the window is first asked for.
-void reportAsWindow();
+void reportAsWindow(QWidget& mainWindow);
 
 } // namespace planibus::window

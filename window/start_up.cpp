@@ -3,10 +3,7 @@
 
 #include "start_up.h"
 
-#include "scale_settings.h"
-
 #include <QEvent>
-#include <QGuiApplication>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -74,12 +71,6 @@ private:
 };
 
 } // namespace
-
-void useWholeNumberScaling() {
-    roundScaleSettings();
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-}
 
 void showAtStart(QWidget& mainWindow) {
     placeRestored(mainWindow);

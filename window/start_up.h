@@ -7,11 +7,6 @@ class QWidget;
 
 namespace planibus::window {
 
-// Lets the screen scale the window by whole numbers only (a 150 % screen
-// shows it at 200 %, and so does QT_SCALE_FACTOR=1.5), since the layout is
-// in pixels. Call before the application object exists.
-void useWholeNumberScaling();
-
 // Gives the window its restored place (696 x 480 with its frame, top-left
 // corner at 192, 114) and shows it maximised. The frame's size is known only
 // once the desktop has framed the window, so the restored place and size are

@@ -6,12 +6,11 @@
 #include "accessibility.h"
 #include "application_title.h"
 #include "caption_label.h"
+#include "controls.h"
 #include "fonts.h"
+#include "layout.h"
 #include "message_box.h"
-#include "picture_box.h"
-#include "push_button.h"
 #include "qt_pictures.h"
-#include "speed_button.h"
 #include "tooltips.h"
 
 #include <QAbstractButton>
@@ -24,20 +23,8 @@
 
 namespace planibus {
 
-using window::ControlLayout;
-using window::Kind;
-using window::Look;
-
-namespace {
-
-std::size_t indexOf(Controle c) {
-    return static_cast<std::size_t>(c);
-}
-
-} // namespace
-
 Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this, generateur) {
-    window::reportAsWindow();
+    window::reportAsWindow(*this);
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(QString::fromUtf8(window::windowCaption));
     setWindowIcon(pictures::windowQIcon());
@@ -48,7 +35,9 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this,
     buildScrollArea();
     // Made after the scroll area, so it outlives the controls using its style.
     tooltips_ = new window::TooltipRules(this);
-    createControls();
+    controls_ = window::createControls(
+        *content_, *tooltips_,
+        [this](QAbstractButton& button, void (Jeu::*click)()) { bindClick(button, click); });
     setFocusOrder();
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { scrollToFocus(now); });
@@ -93,88 +82,13 @@ void Tfm::buildScrollArea() {
     frame->addWidget(scrollArea_);
 }
 
-void Tfm::createControls() {
-    // The placing instruction fills its stored width in the comic face; a
-    // stand-in face is sized so that it does too.
-    const window::ControlLayout& instruction = window::storedRow(Controle::consigne);
-    largePixels_ =
-        window::largePixels(QString::fromUtf8(instruction.text), instruction.rect.width());
-    // Created in stored order, so each is stacked above the ones before it.
-    for (const ControlLayout& row : window::storedLayout()) {
-        QWidget* control = createControl(row);
-        control->setObjectName(QString::fromUtf8(nomDe(row.id)));
-        if (row.tip)
-            tooltips_->watch(control, QString::fromUtf8(row.hint));
-        control->setHidden(!row.visibleAtStart);
-        controls_[indexOf(row.id)] = control;
-    }
-    // Push buttons and the edit box lie above every picture and label.
-    for (const ControlLayout& row : window::storedLayout()) {
-        if (row.kind == Kind::PushButton || row.kind == Kind::EditBox)
-            control(row.id)->raise();
-    }
-}
-
-// The control's own font, if it has one, is set before its text, so that a
-// label measures its caption once, in the font it shows it in.
-void Tfm::useFontOf(QWidget* control, const ControlLayout& row) {
-    if (row.look != Look::WindowFont)
-        control->setFont(window::fontFor(row.look, largePixels_));
-}
-
-QWidget* Tfm::createControl(const ControlLayout& row) {
-    const QString text = QString::fromUtf8(row.text);
-    const QString hint = QString::fromUtf8(row.hint);
-    QWidget* control = nullptr;
-    switch (row.kind) {
-    case Kind::Image:
-        control = new window::PictureBox(row.picture(), row.rect.size(), content_);
-        control->setAccessibleName(QString::fromUtf8(row.spokenName));
-        break;
-    case Kind::Label:
-        return createLabel(row);
-    case Kind::SpeedButton:
-        control = new window::SpeedButton(row.picture(), content_);
-        control->setAccessibleName(hint);
-        bindClick(control, row.click);
-        break;
-    case Kind::PushButton:
-        control = new window::PushButton(text, content_);
-        bindClick(control, row.click);
-        break;
-    case Kind::EditBox:
-        control = new QLineEdit(text, content_);
-        control->setAccessibleName(hint);
-        break;
-    }
-    useFontOf(control, row);
-    control->setGeometry(row.rect);
-    return control;
-}
-
-QWidget* Tfm::createLabel(const ControlLayout& row) {
-    auto* label = new window::CaptionLabel(row.sizing, content_);
-    useFontOf(label, row);
-    label->setGeometry(row.rect);
-    if (row.look == Look::LargeRed) {
-        QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, Qt::red);
-        label->setPalette(colours);
-    }
-    // Labels fill their box with the window's colour unless they draw letters only.
-    label->setAutoFillBackground(!row.seeThrough);
-    label->setCaption(QString::fromUtf8(row.text));
-    return label;
-}
-
-void Tfm::bindClick(QWidget* control, void (Jeu::*click)()) {
-    connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this,
-            [this, control, click] {
-                if (!reachable(control))
-                    return;
-                (jeu_.*click)();
-                settle();
-            });
+void Tfm::bindClick(QAbstractButton& button, void (Jeu::*click)()) {
+    connect(&button, &QAbstractButton::clicked, this, [this, &button, click] {
+        if (!reachable(&button))
+            return;
+        (jeu_.*click)();
+        settle();
+    });
 }
 
 // Assistive tools press hidden buttons and buttons behind a modal box too,
@@ -197,7 +111,7 @@ void Tfm::setFocusOrder() {
 }
 
 QWidget* Tfm::control(Controle c) const {
-    return controls_.at(indexOf(c));
+    return controls_.at(window::indexOf(c));
 }
 
 QSize Tfm::visibleExtent() const {

@@ -3,14 +3,14 @@
 
 #pragma once
 
+#include "controls.h"
 #include "ecran.h"
 #include "generateur.h"
 #include "jeu.h"
-#include "layout.h"
 
 #include <QWidget>
-#include <array>
 
+class QAbstractButton;
 class QScrollArea;
 
 namespace planibus {
@@ -60,12 +60,8 @@ protected:
 private:
     void useButtonFaceColour();
     void buildScrollArea();
-    void createControls();
-    QWidget* createControl(const window::ControlLayout& row);
-    QWidget* createLabel(const window::ControlLayout& row);
-    void bindClick(QWidget* control, void (Jeu::*click)());
+    void bindClick(QAbstractButton& button, void (Jeu::*click)());
     bool reachable(const QWidget* control) const;
-    void useFontOf(QWidget* control, const window::ControlLayout& row);
     void setFocusOrder();
     // The window catches up with the writes through Ecran once per handler,
     // not at every write: writes mark it, and it settles (the scroll area
@@ -81,10 +77,9 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
-    std::array<QWidget*, nombreDeControles> controls_{};
-    bool closing_ = false;                      // set for good once the window starts closing
-    bool changed_ = false;                      // a write through Ecran waits for settle()
-    int largePixels_ = window::largeFontPixels; // the large looks' size in the face in use
+    window::Controls controls_{};
+    bool closing_ = false; // set for good once the window starts closing
+    bool changed_ = false; // a write through Ecran waits for settle()
     QMetaObject::Connection focusFollower_;
 };
 

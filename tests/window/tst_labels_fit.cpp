@@ -7,6 +7,7 @@
 // text within its box, and each button's text within the button. Run once
 // with the usual fonts and once on a font set with no comic face
 // (PLANIBUS_EXPECTED_FACE then names the face that must be in use).
+#include "layout.h"
 #include "textes.h"
 #include "window_test_kit.h"
 

@@ -3,7 +3,7 @@
 
 // On a screen set to 150 %, the window is scaled by a whole number (200 %),
 // its layout unchanged and its pictures still sharp.
-#include "start_up.h"
+#include "scale_settings.h"
 #include "window_test_kit.h"
 
 #include <QApplication>
@@ -56,7 +56,7 @@ void ScalingTest::scaledPicturesAreNotSmoothed() {
 }
 
 int main(int argc, char* argv[]) {
-    window::useWholeNumberScaling();
+    app::useWholeNumberScaling();
     QApplication application(argc, argv);
     ScalingTest test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -10,6 +10,7 @@
 // PLANIBUS_SOAK_SEED and PLANIBUS_SOAK_EVENTS choose the run (tools/soak
 // runs a long one); the same seed replays the same run.
 #include "grille.h"
+#include "layout.h"
 #include "window_test_kit.h"
 
 #include <QApplication>

@@ -3,11 +3,12 @@
 
 #include "scale_settings.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QtGlobal>
 #include <algorithm>
 
-namespace planibus::window {
+namespace planibus::app {
 
 namespace {
 
@@ -49,4 +50,10 @@ void roundScaleSettings() {
         qunsetenv(roundingPolicy);
 }
 
-} // namespace planibus::window
+void useWholeNumberScaling() {
+    roundScaleSettings();
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+} // namespace planibus::app

@@ -6,7 +6,6 @@
 // setting needs an application of its own, so each case runs this program
 // again as a child that reports its window's scale.
 #include "scale_settings.h"
-#include "start_up.h"
 #include "window_test_kit.h"
 
 #include <QApplication>
@@ -22,7 +21,7 @@ namespace {
 constexpr char childFlag[] = "--report-scale";
 
 int reportScale(int argc, char* argv[]) {
-    window::useWholeNumberScaling();
+    app::useWholeNumberScaling();
     QApplication application(argc, argv);
     quietenPlatformNoise();
     WindowUnderTest w;
@@ -63,7 +62,7 @@ void ScaleSettingsTest::oneFactorIsRounded_data() {
 void ScaleSettingsTest::oneFactorIsRounded() {
     QFETCH(QByteArray, set);
     QFETCH(QByteArray, used);
-    QCOMPARE(window::wholeScaleFactor(set), used);
+    QCOMPARE(app::wholeScaleFactor(set), used);
 }
 
 void ScaleSettingsTest::aListOfFactorsIsRoundedEntryByEntry_data() {
@@ -78,7 +77,7 @@ void ScaleSettingsTest::aListOfFactorsIsRoundedEntryByEntry_data() {
 void ScaleSettingsTest::aListOfFactorsIsRoundedEntryByEntry() {
     QFETCH(QByteArray, set);
     QFETCH(QByteArray, used);
-    QCOMPARE(window::wholeScaleFactors(set), used);
+    QCOMPARE(app::wholeScaleFactors(set), used);
 }
 
 void ScaleSettingsTest::theWindowIsScaledByAWholeNumber_data() {
@@ -112,7 +111,7 @@ void ScaleSettingsTest::theWindowIsScaledByAWholeNumber() {
         environment.remove(QString::fromLatin1(setting));
     if (!variable.isEmpty())
         environment.insert(variable, value);
-    const QString screen = QFINDTESTDATA("screen_150_percent.json");
+    const QString screen = QFINDTESTDATA("../window/screen_150_percent.json");
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        screenAt150 ? QStringLiteral("offscreen:configfile=") + screen
                                    : QStringLiteral("offscreen"));

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace planibus::window {
+namespace planibus::app {
 
 // Qt rounds the scale it takes from the screen's resolution, but not one set
 // through the environment. These round such settings the same way (to the
@@ -22,4 +22,9 @@ QByteArray wholeScaleFactors(const QByteArray& factors);
 // policy that passes fractions through, which would override the program's.
 void roundScaleSettings();
 
-} // namespace planibus::window
+// Lets the screen scale the window by whole numbers only (a 150 % screen
+// shows it at 200 %, and so does QT_SCALE_FACTOR=1.5), since the layout is
+// in pixels. Call before the application object exists.
+void useWholeNumberScaling();
+
+} // namespace planibus::app

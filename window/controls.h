@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ecran.h"
+#include "jeu.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+namespace planibus::window {
+
+class TooltipRules;
+
+// The stored controls, indexed by Controle.
+using Controls = std::array<QWidget*, nombreDeControles>;
+
+constexpr std::size_t indexOf(Controle c) {
+    return static_cast<std::size_t>(c);
+}
+
+// Hands each button and the handler of its click to the window, which decides
+// when a click counts.
+using ClickBinder = std::function<void(QAbstractButton& button, void (Jeu::*click)())>;
+
+// Creates every stored control on content, each at its place with its text,
+// font, hint, tooltip and first visibility. They are created in stored order,
+// so each is stacked above the ones before it, and the push buttons and the
+// edit box are then raised above every picture and label.
+Controls createControls(QWidget& content, TooltipRules& tooltips, const ClickBinder& bindClick);
+
+} // namespace planibus::window
