@@ -29,52 +29,91 @@ void placeRestored(QWidget& mainWindow) {
 }
 
 // The first time the window is restored, the desktop frames it anew; for a
-// moment afterwards its frame is brought to the stored place and size.
+// moment afterwards its frame is brought to the stored place and size. Only a
+// restore from a maximised window the desktop has shown counts: some desktops
+// (GNOME's on X11) tell a new window first that it is not maximised, then
+// maximise it, and a move or resize at that point would undo the maximising.
 class FirstRestore final : public QObject {
 public:
-    explicit FirstRestore(QWidget& mainWindow) : QObject(&mainWindow), window_(mainWindow) {
+    explicit FirstRestore(QWidget& mainWindow)
+        : QObject(&mainWindow), window_(mainWindow), sizeAtStart_(mainWindow.size()) {
         mainWindow.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_)
-            return false;
-        if (!settling_ && event->type() == QEvent::WindowStateChange &&
-            window_.windowState() == Qt::WindowNoState)
-            startSettling();
-        else if (settling_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-            keepInPlace();
-        return false;
-    }
-
-private:
-    static constexpr int settleMs = 500;
-
-    void startSettling() {
-        settling_ = true;
-        placeRestored(window_);
-        QTimer::singleShot(settleMs, this, [this] {
+        settled_.setSingleShot(true);
+        settled_.setInterval(settleMs);
+        connect(&settled_, &QTimer::timeout, this, [this] {
             // The desktop may tell the new frame only after its last move.
             keepInPlace();
             deleteLater();
         });
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_) {
+            switch (event->type()) {
+            case QEvent::WindowStateChange:
+                stateChanged();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                geometryChanged();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int settleMs = 500;
+    enum class Phase { notYetMaximised, maximised, settling };
+
+    bool isRestored() const { return window_.windowState() == Qt::WindowNoState; }
+
+    // Maximised by the desktop: shown at a size other than the one it was given.
+    bool isShownMaximised() const {
+        return window_.isMaximized() && window_.isVisible() && window_.size() != sizeAtStart_;
+    }
+
+    void stateChanged() {
+        if (phase_ == Phase::maximised && isRestored())
+            startSettling();
+        else if (phase_ == Phase::settling && window_.isMaximized()) {
+            settled_.stop(); // maximised again before it settled
+            phase_ = Phase::maximised;
+        }
+    }
+
+    void geometryChanged() {
+        if (phase_ == Phase::notYetMaximised && isShownMaximised())
+            phase_ = Phase::maximised;
+        else if (phase_ == Phase::settling)
+            keepInPlace();
+    }
+
+    void startSettling() {
+        phase_ = Phase::settling;
+        placeRestored(window_);
+        settled_.start();
+    }
+
     void keepInPlace() {
-        if (window_.frameGeometry() != restoredFrame)
+        if (isRestored() && window_.frameGeometry() != restoredFrame)
             placeRestored(window_);
     }
 
     QWidget& window_;
-    bool settling_ = false;
+    const QSize sizeAtStart_;
+    Phase phase_ = Phase::notYetMaximised;
+    QTimer settled_;
 };
 
 } // namespace
 
 void showAtStart(QWidget& mainWindow) {
     placeRestored(mainWindow);
-    new FirstRestore(mainWindow);
+    new FirstRestore(mainWindow); // after placeRestored, to know the size given
     mainWindow.showMaximized();
 }
 
