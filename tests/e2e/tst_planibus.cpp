@@ -179,12 +179,14 @@ private:
 };
 
 void PlanibusEndToEnd::initTestCase() {
-    const QString missing = XSession::missingTool();
+    const QString missing = session_.missingTool();
     if (!missing.isEmpty()) {
-        QSKIP(qPrintable(missing + " is not installed: the end-to-end test needs Xvfb, openbox "
-                                   "and xdotool (scripts/setup installs them)"));
+        QSKIP(qPrintable(missing + " is not installed: the end-to-end test needs Xvfb, " +
+                         session_.windowManager().name +
+                         " and xdotool (scripts/setup installs them)"));
     }
     QVERIFY2(session_.isRunning(), qPrintable("no X display: " + sessionError_));
+    qInfo("window manager: %s", qPrintable(session_.windowManager().command.join(' ')));
     // Each step needs the one before it.
     for (const auto step : {&PlanibusEndToEnd::startProgram, &PlanibusEndToEnd::findWindow,
                             &PlanibusEndToEnd::waitUntilMaximised}) {
@@ -261,7 +263,9 @@ void PlanibusEndToEnd::waitUntilMaximised() {
 
 ScreenLayout PlanibusEndToEnd::screenNow(const QString& name) {
     const QImage screen = settledScreen();
-    qInfo("%s", qPrintable("screenshot: " + keep(screen, name)));
+    // One name per window manager, since the tests under each may run at once.
+    const QString file = session_.windowManager().name + "_" + name;
+    qInfo("%s", qPrintable("screenshot: " + keep(screen, file)));
     return ScreenLayout(screen, clientOrigin_);
 }
 
@@ -489,9 +493,14 @@ void PlanibusEndToEnd::cleanupTestCase() {
 // may ask Qt for the offscreen platform; that would see nothing, so xcb is set
 // here.
 int main(int argc, char** argv) {
-    XSession session;
+    const std::optional<WindowManager> manager = chosenWindowManager();
+    XSession session(manager.value_or(WindowManager{}));
     QString sessionError;
-    if (XSession::missingTool().isEmpty() && session.start(&sessionError)) {
+    if (!manager) {
+        sessionError = "PLANIBUS_E2E_WM names no window manager this test knows: " +
+                       qEnvironmentVariable("PLANIBUS_E2E_WM");
+    }
+    if (manager && session.missingTool().isEmpty() && session.start(&sessionError)) {
         qputenv("DISPLAY", session.display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else {

@@ -25,6 +25,16 @@ const QStringList serverArguments{
     "-screen",    "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-noreset",
 };
 
+// Each without session management, which nothing here offers; xfwm4 without
+// its compositor, which Xvfb cannot feed.
+const QList<WindowManager> knownWindowManagers{
+    {"openbox", {"openbox", "--sm-disable"}},
+    {"xfwm4", {"xfwm4", "--sm-client-disable", "--compositor=off"}},
+    {"kwin_x11", {"kwin_x11"}},
+    {"metacity", {"metacity", "--sm-disable"}},
+    {"mutter", {"mutter", "--x11", "--sm-disable"}},
+};
+
 QString readDisplayNumber(QProcess& server, QDeadlineTimer deadline) {
     QByteArray output;
     while (!output.contains('\n') && !deadline.hasExpired()) {
@@ -38,6 +48,16 @@ QString readDisplayNumber(QProcess& server, QDeadlineTimer deadline) {
 }
 
 } // namespace
+
+std::optional<WindowManager> chosenWindowManager() {
+    const QString name = qEnvironmentVariable("PLANIBUS_E2E_WM", "openbox");
+    for (const WindowManager& known : knownWindowManagers) {
+        if (known.name == name) {
+            return known;
+        }
+    }
+    return std::nullopt;
+}
 
 void endWithTheTest(QProcess& process) {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -58,9 +78,10 @@ XSession::~XSession() {
     stop();
 }
 
-QString XSession::missingTool() {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool"}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+QString XSession::missingTool() const {
+    const QString manager = windowManager_.command.value(0);
+    for (const QString& tool : {QString("Xvfb"), manager, QString("xdotool")}) {
+        if (!tool.isEmpty() && QStandardPaths::findExecutable(tool).isEmpty()) {
             return tool;
         }
     }
@@ -76,7 +97,7 @@ bool XSession::start(QString* error) {
 }
 
 void XSession::stop() {
-    stopProcess(windowManager_);
+    stopProcess(windowManagerProcess_);
     stopProcess(server_);
     display_.clear();
 }
@@ -109,19 +130,21 @@ bool XSession::startServer(QString* error) {
 }
 
 bool XSession::startWindowManager(QString* error) {
-    endWithTheTest(windowManager_);
-    windowManager_.setProcessEnvironment(environment());
-    windowManager_.start("openbox", {"--sm-disable"});
-    if (!windowManager_.waitForStarted(startTimeoutMs)) {
-        *error = "openbox did not start: " + windowManager_.errorString();
+    QProcess& manager = windowManagerProcess_;
+    const QString& name = windowManager_.name;
+    endWithTheTest(manager);
+    manager.setProcessEnvironment(environment());
+    manager.start(windowManager_.command.first(), windowManager_.command.mid(1));
+    if (!manager.waitForStarted(startTimeoutMs)) {
+        *error = name + " did not start: " + manager.errorString();
         return false;
     }
     // The desktop count is only known once the manager has taken the screen.
     const QDeadlineTimer deadline(startTimeoutMs);
     while (!deadline.hasExpired()) {
-        if (windowManager_.state() == QProcess::NotRunning) {
-            *error = "openbox ended at once: " +
-                     QString::fromLocal8Bit(windowManager_.readAllStandardError());
+        if (manager.state() == QProcess::NotRunning) {
+            *error =
+                name + " ended at once: " + QString::fromLocal8Bit(manager.readAllStandardError());
             return false;
         }
         if (runXdotool(*this, {"get_num_desktops"}).succeeded) {
@@ -129,7 +152,7 @@ bool XSession::startWindowManager(QString* error) {
         }
         QThread::msleep(pollIntervalMs);
     }
-    *error = "openbox did not manage the display within 5 s";
+    *error = name + " did not manage the display within 5 s";
     return false;
 }
 

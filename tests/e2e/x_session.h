@@ -6,21 +6,36 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace planibus::e2e {
 
-// A private X display (Xvfb) with a window manager (openbox), started and
-// stopped by process id. Without a window manager a window is neither
-// maximised nor focused, so the program would not show its real start.
+// The window manager an X session runs, chosen by name: openbox, xfwm4,
+// kwin_x11, metacity or mutter (GNOME's, on X11).
+struct WindowManager {
+    QString name;
+    QStringList command; // the program and its arguments
+};
+
+// The one named in PLANIBUS_E2E_WM, openbox when it is unset; nothing for a
+// name it does not know.
+std::optional<WindowManager> chosenWindowManager();
+
+// A private X display (Xvfb) with a window manager, started and stopped by
+// process id. Without a window manager a window is neither maximised nor
+// focused, so the program would not show its real start.
 class XSession {
 public:
-    XSession() = default;
+    explicit XSession(WindowManager windowManager) : windowManager_(std::move(windowManager)) {}
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    // The first of Xvfb, openbox and xdotool that cannot be found, or empty.
-    static QString missingTool();
+    // The first of Xvfb, the window manager and xdotool that cannot be found,
+    // or empty.
+    QString missingTool() const;
+    const WindowManager& windowManager() const { return windowManager_; }
 
     // Starts the server on a free display, then the window manager. On failure
     // returns false, stops what was started and tells why in `error`.
@@ -37,8 +52,9 @@ private:
     bool startServer(QString* error);
     bool startWindowManager(QString* error);
 
+    WindowManager windowManager_;
     QProcess server_;
-    QProcess windowManager_;
+    QProcess windowManagerProcess_;
     QString display_;
 };
 
