@@ -155,6 +155,7 @@ private:
     void startAccessibilityBus();
     std::optional<AccessibilityBus::Seen> readOverAtSpi(const QString& name, int timeoutMs);
     qsizetype pointAChanges() const;
+    std::optional<AccessibilityBus::Seen> pointAHeardUpToNow();
     void findWindow();
     void waitUntilMaximised();
     ScreenLayout screenNow(const QString& name);
@@ -400,25 +401,36 @@ qsizetype PlanibusEndToEnd::pointAChanges() const {
     return bus_.descriptionChanges().count(pointAPath_) - pointAChangesAtStart_;
 }
 
+// The program answers a call only once it has done what came before it, so by
+// its answer every change it told of before has reached us: handed on here.
+std::optional<AccessibilityBus::Seen> PlanibusEndToEnd::pointAHeardUpToNow() {
+    const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
+    QCoreApplication::processEvents();
+    return pointA;
+}
+
 // A reading question puts A on its point once: one change, never the
-// half-moved place between its Top and its Left. In a placing question A
-// stays until moved, and each move is one change.
+// half-moved place between its Top and its Left, and none when that point is
+// the origin. In a placing question A stays until moved, and each move is one
+// change.
 void PlanibusEndToEnd::screenReaderHearsEachMoveOfPointAOnce() {
     QVERIFY(question_);
     QVERIFY2(!pointAPath_.isEmpty(), "point A was not found over AT-SPI");
-    const bool moved = nodesWithACross(*question_) != QList<QPoint>{QPoint(0, 0)};
-    if (!moved) {
-        QCOMPARE(pointAChanges(), 0);
+    const QList<QPoint> nodes = nodesWithACross(*question_);
+    QVERIFY2(nodes.size() == 1, "point A must stand on exactly one grid node");
+    const bool placing = allDrawn(*question_, keypad);
+    qsizetype changes = nodes.first() == QPoint(0, 0) ? 0 : 1;
+    QString place = QStringLiteral("(%1;%2)").arg(nodes.first().x()).arg(nodes.first().y());
+    if (placing) {
         clickLayout(layout::droite);
+        ++changes;
+        place = QStringLiteral("(1;0)");
     }
-    QTRY_VERIFY_WITH_TIMEOUT(pointAChanges() >= 1, screenTimeoutMs);
-    QTest::qWait(settleIntervalMs); // room for a second change, which must not come
-    QCOMPARE(pointAChanges(), 1);
-    if (!moved) {
-        const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
-        QVERIFY(pointA);
-        QCOMPARE(pointA->description, QStringLiteral("(1;0)"));
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(pointAChanges() >= changes, screenTimeoutMs);
+    const auto pointA = pointAHeardUpToNow();
+    QVERIFY2(pointA, "no object named \"Point A\" over AT-SPI");
+    QCOMPARE(pointAChanges(), changes);
+    QCOMPARE(pointA->description, place);
 }
 
 void PlanibusEndToEnd::checkPlacingQuestion(const ScreenLayout& screen) {

@@ -206,18 +206,16 @@ void MessageBoxTest::theMainWindowTakesNoInputWhileTheBoxIsUp() {
 void MessageBoxTest::whatTheHandlerChangedIsPaintedWhileTheBoxIsUp() {
     WindowUnderTest w;
     QVERIFY(w.show());
-    QTest::qWait(20);
     PaintCounter painted(w.fm.control(Controle::consigne));
     w.fm.setCaption(Controle::consigne, "Texte changé");
     w.fm.setVisible(Controle::consigne, true);
     MessageAnswerer pupil;
-    int paintsWhileUp = 0;
+    bool paintedWhileUp = false;
     pupil.whileUp = [&](QMessageBox&) {
-        QTest::qWait(30);
-        paintsWhileUp = painted.paints;
+        paintedWhileUp = QTest::qWaitFor([&] { return painted.paints > 0; }, 5000);
     };
     w.fm.ShowMessage("Un message");
-    QVERIFY(paintsWhileUp > 0);
+    QVERIFY(paintedWhileUp);
 }
 
 void MessageBoxTest::theBoxIsTitledWithTheProgramFileName() {

@@ -86,10 +86,8 @@ void TooltipTest::restingThePointerShowsTheTooltipJustBelowIt() {
     const QPoint spot(12, 10);
     QTest::mouseMove(haut, spot);
     rest.start();
-    QTest::qWait(300);
-    QVERIFY2(!QToolTip::isVisible(), "the pointer has not rested long enough");
     QTRY_VERIFY_WITH_TIMEOUT(tooltipShows(upHint), 3000);
-    QVERIFY(rest.elapsed() >= 450);
+    QVERIFY2(rest.elapsed() >= 450, "shown before the pointer has rested long enough");
 
     const QWidget* tip = tooltipLabel();
     QVERIFY(tip != nullptr);
