@@ -8,47 +8,33 @@
 //   close it, and OK again to go on (after the tenth, the score box).
 //   bench_click_window [series]
 #include "click_steps.h"
-#include "generateur.h"
 #include "jeu.h"
 #include "scale_settings.h"
+#include "scripted_generateur.h"
+#include "series.h"
 #include "start_up.h"
 #include "tfm.h"
 
 #include <QApplication>
-#include <deque>
+#include <vector>
 
 namespace {
 
 using planibus::Controle;
 
 // Hands out the draws that make each series the planned one.
-class PlannedDraws final : public planibus::Generateur {
-public:
-    explicit PlannedDraws(int series) {
-        for (int s = 0; s < series; ++s)
-            addSeries();
+// One series of the plan: placing questions only.
+std::vector<planibus::Question> plannedSeries() {
+    std::vector<planibus::Question> series;
+    int x = 0, y = 0; // A starts each series on the origin
+    for (int question = 1; question <= planibus::questionsParSerie; ++question) {
+        const bool right = question % 2 == 1;
+        right ? ++y : ++x;
+        series.push_back(right ? planibus::test::placing(x, y)
+                               : planibus::test::placing(-9, -9 + question / 2));
     }
-    void Randomize() override {}
-    int Random(int) override {
-        const int draw = draws_.front();
-        draws_.pop_front();
-        return draw;
-    }
-
-private:
-    void addSeries() {
-        int x = 0, y = 0; // A starts each series on the origin
-        for (int question = 1; question <= planibus::questionsParSerie; ++question) {
-            const bool right = question % 2 == 1;
-            right ? ++y : ++x;
-            const int targetX = right ? x : -9;
-            const int targetY = right ? y : -9 + question / 2;
-            draws_.insert(draws_.end(), {1, 9 - targetX, 9 - targetY});
-        }
-    }
-
-    std::deque<int> draws_;
-};
+    return planibus::test::seriesStartingWith(series);
+}
 
 void listSeries(const planibus::Tfm& fm) {
     using planibus::bench::listClick;
@@ -74,7 +60,9 @@ int main(int argc, char* argv[]) {
     planibus::app::useWholeNumberScaling();
     QApplication application(argc, argv);
     const int series = planibus::bench::repetitions(argc, argv, 1);
-    PlannedDraws draws(series);
+    planibus::test::ScriptedGenerateur draws;
+    for (int s = 0; s < series; ++s)
+        draws.addSeries(plannedSeries());
     planibus::Tfm fm(draws);
     planibus::window::showAtStart(fm);
     for (int s = 0; s < series; ++s)

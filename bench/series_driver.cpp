@@ -10,6 +10,7 @@
 #include "generateur.h"
 #include "grille.h"
 #include "jeu.h"
+#include "seeded_draws.h"
 #include "tfm.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -37,15 +37,6 @@ void dropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const 
     if (!text.startsWith(QLatin1String("This plugin does not support")))
         qtLog(type, context, text);
 }
-
-class SeededDraws final : public planibus::Generateur {
-public:
-    void Randomize() override { engine_.seed(7); }
-    int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
 
 // Closes each message box with Enter once it is up.
 class BoxAnswerer final : public QObject {
@@ -65,21 +56,17 @@ void click(Tfm& fm, Controle c) {
     QCoreApplication::processEvents();
 }
 
-int pointX(const Tfm& fm) {
-    return (fm.Left(Controle::pt) - planibus::grille::origineLeft) /
-           planibus::grille::pasHorizontal;
-}
-
-int pointY(const Tfm& fm) {
-    return (planibus::grille::origineTop - fm.Top(Controle::pt)) / planibus::grille::pasVertical;
+// Point A's node; A only ever stands on one.
+planibus::grille::Noeud pointA(const Tfm& fm) {
+    return *planibus::grille::noeudDuMarqueur(fm.Left(Controle::pt), fm.Top(Controle::pt));
 }
 
 void place(Tfm& fm, int x, int y) {
-    while (pointX(fm) != x || pointY(fm) != y) {
-        click(fm, pointX(fm) < x   ? Controle::droite
-                  : pointX(fm) > x ? Controle::gauche
-                  : pointY(fm) < y ? Controle::haut
-                                   : Controle::bas);
+    for (auto a = pointA(fm); a.x != x || a.y != y; a = pointA(fm)) {
+        click(fm, a.x < x   ? Controle::droite
+                  : a.x > x ? Controle::gauche
+                  : a.y < y ? Controle::haut
+                            : Controle::bas);
     }
 }
 
@@ -127,7 +114,7 @@ int main(int argc, char* argv[]) {
     const int series = planibus::bench::repetitions(argc, argv, 1000);
     BoxAnswerer answerer;
     application.installEventFilter(&answerer);
-    SeededDraws draws;
+    planibus::test::SeededDraws draws(7);
     Tfm fm(draws);
     fm.resize(1000, 620);
     fm.show();

@@ -7,6 +7,7 @@
 #include "jeu.h"
 #include "recording_ecran.h"
 #include "scripted_generateur.h"
+#include "series.h"
 
 #include <vector>
 
@@ -63,13 +64,5 @@ struct Game {
         }
     }
 };
-
-// Ten questions of both kinds whose points differ, none on the origin.
-inline std::vector<Question> mixedSeries() {
-    return {
-        {true, 3, -2},   {false, 4, -1}, {true, -8, 8}, {false, 0, 5},  {true, 8, -8},
-        {false, -4, -7}, {true, 0, 6},   {false, 9, 0}, {true, -1, -1}, {false, 2, 6},
-    };
-}
 
 } // namespace planibus::test

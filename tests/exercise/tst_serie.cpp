@@ -5,6 +5,7 @@
 // correcting and ending.
 #include "game.h"
 #include "qt_text.h"
+#include "textes.h"
 
 #include <QTest>
 
@@ -15,7 +16,7 @@ namespace {
 
 const QString scoreTen = "C'est terminé. Votre score est 10 sur 10";
 const QString scoreZero = "C'est terminé. Votre score est 0 sur 10";
-const QString wrongPlace = "Non, regardez la reponse...";
+const QString wrongPlace = QString::fromUtf8(textes::placementFaux);
 
 } // namespace
 

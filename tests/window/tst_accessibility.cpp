@@ -111,7 +111,7 @@ void AccessibilityTest::everyControlHasAName() {
 
 void AccessibilityTest::aLabelIsReadWithItsCurrentCaption() {
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(3, -2));
+    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QCOMPARE(spokenName(w.fm.control(Controle::coord)), QStringLiteral("(3;-2)"));
@@ -157,7 +157,7 @@ void AccessibilityTest::eachMoveOfATellsItsNewPlace() {
     QFETCH(int, button);
     QFETCH(QStringList, places);
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(3, -2));
+    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QStringList told;
@@ -170,7 +170,7 @@ void AccessibilityTest::eachMoveOfATellsItsNewPlace() {
 
 void AccessibilityTest::reflectionsTellTheMirroredPlace() {
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(3, -2));
+    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QVERIFY(clickTimes(w.fm, Controle::droite, 3));
@@ -183,7 +183,7 @@ void AccessibilityTest::reflectionsTellTheMirroredPlace() {
 
 void AccessibilityTest::aReadingQuestionTellsThePlaceItPutsAOn() {
     WindowUnderTest w;
-    w.generateur.addSeries(readingSeriesFrom(-5, 7));
+    w.generateur.addSeries(seriesStartingWith({reading(-5, 7)}));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QCOMPARE(placeOf(w.fm.control(Controle::pt)), QStringLiteral("(-5;7)"));
@@ -191,7 +191,7 @@ void AccessibilityTest::aReadingQuestionTellsThePlaceItPutsAOn() {
 
 void AccessibilityTest::theCorrectionCrossTellsTheTarget() {
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(-4, 7));
+    w.generateur.addSeries(seriesStartingWith({placing(-4, 7)}));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QVERIFY(clickTimes(w.fm, Controle::haut, 2));

@@ -16,12 +16,10 @@ using namespace planibus::test;
 
 namespace {
 
-const std::vector<Question> placingFirst{
-    {true, 3, -2}, {false, 4, -1}, {true, 0, 1},  {false, -2, 2}, {true, -2, 3},
-    {false, 6, 6}, {true, 7, 7},   {false, 8, 8}, {true, 8, 7},   {false, -5, 1}};
-const std::vector<Question> readingFirst{
-    {false, 4, -1}, {true, 3, -2}, {true, 0, 1},  {false, -2, 2}, {true, -2, 3},
-    {false, 6, 6},  {true, 7, 7},  {false, 8, 8}, {true, 8, 7},   {false, -5, 1}};
+// A placing and a reading question, in both orders: a second question of the
+// other kind hides the first one's OK.
+const std::vector<Question> placingFirst = seriesStartingWith({placing(3, -2), reading(4, -1)});
+const std::vector<Question> readingFirst = seriesStartingWith({reading(4, -1), placing(3, -2)});
 
 // One of the five keyboard controls, by name.
 QWidget* named(const Tfm& fm, const QString& name) {
@@ -110,7 +108,7 @@ void FocusTest::enterOrSpacePressesTheFocusedButton() {
     MessageAnswerer pupil;
     w.fm.control(Controle::valid1)->setFocus(Qt::TabFocusReason);
     press(w.fm, Qt::Key(key)); // A is on the origin, not on (3;-2)
-    QCOMPARE(pupil.texts, QStringList{QStringLiteral("Non, regardez la reponse...")});
+    QCOMPARE(pupil.texts, QStringList{wrongPlaceMessage()});
 }
 
 void FocusTest::focusMovesInStoredOrderSkippingHiddenControls_data() {
@@ -297,10 +295,7 @@ void FocusTest::activationKeepsTheFocusedControl() {
 
 void FocusTest::afterTheScoreBoxNouvelleSerieIsShownWithoutTheFocus() {
     WindowUnderTest w;
-    std::vector<Question> series;
-    for (int i = 0; i < 10; ++i)
-        series.push_back({false, static_cast<std::int8_t>(i - 5), 3});
-    w.generateur.addSeries(series);
+    w.generateur.addSeries(seriesStartingWith({}, {.placer = false, .y = 3, .fromX = -5}));
     QVERIFY(w.show());
     MessageAnswerer pupil;
     QString focusWhileScoreUp;

@@ -60,7 +60,7 @@ void FrenchTest::initTestCase() {
 
 void FrenchTest::theEditBoxMenuIsFrench() {
     WindowUnderTest w;
-    w.generateur.addSeries(readingSeriesFrom(3, -2));
+    w.generateur.addSeries(seriesStartingWith({reading(3, -2)}));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QWidget* rep = w.fm.control(Controle::rep);

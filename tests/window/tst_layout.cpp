@@ -250,7 +250,7 @@ void LayoutTest::resizingTheWindowNeitherMovesNorScalesAControl() {
 void LayoutTest::creationSeedsTheDrawOnce() {
     WindowUnderTest w;
     QCOMPARE(w.generateur.seedings, 1);
-    w.generateur.addSeries(placingSeriesFrom(0, 0));
+    w.generateur.addSeries(seriesStartingWith({placing(0, 0)}));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
     QCOMPARE(w.fm.jeu().numero(), 1);

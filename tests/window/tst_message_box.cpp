@@ -190,7 +190,7 @@ void MessageBoxTest::theBoxUsesTheDesktopFontNotTheWindowFont() {
 
 void MessageBoxTest::theMainWindowTakesNoInputWhileTheBoxIsUp() {
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(1, 1));
+    w.generateur.addSeries(seriesStartingWith({placing(1, 1)}));
     QVERIFY(w.show());
     MessageAnswerer pupil;
     pupil.whileUp = [&](QMessageBox&) {

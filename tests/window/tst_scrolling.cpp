@@ -42,12 +42,11 @@ bool inView(const Tfm& fm, Controle c) {
     return fm.scrollArea()->viewport()->rect().contains(shown);
 }
 
-std::vector<Question> tenPlacing() {
-    std::vector<Question> series;
-    for (int i = 0; i < 10; ++i)
-        series.push_back(
-            {i % 2 == 0, static_cast<std::int8_t>(i - 4), static_cast<std::int8_t>(-i)});
-    return series;
+// Both kinds, down a diagonal from (-4;0) to (5;-9).
+std::vector<Question> diagonalSeries() {
+    return seriesStartingWith({placing(-4, 0), reading(-3, -1), placing(-2, -2), reading(-1, -3),
+                               placing(0, -4), reading(1, -5), placing(2, -6), reading(3, -7),
+                               placing(4, -8), reading(5, -9)});
 }
 
 // Notes the content's minimum size at the moment a message box is shown,
@@ -118,7 +117,7 @@ void ScrollingTest::aMaximisedWindowOnASmallScreenScrollsToo() {
 
 void ScrollingTest::scrollingChangesNoJudgement() {
     WindowUnderTest w;
-    w.generateur.addSeries(tenPlacing());
+    w.generateur.addSeries(diagonalSeries());
     QVERIFY(w.show(restoredClient));
     MessageAnswerer pupil;
     QVERIFY(click(w.fm, Controle::demarre));
@@ -174,7 +173,7 @@ void ScrollingTest::aControlTakingTheFocusIsScrolledIntoView() {
 // handler returns, without waiting for the event loop.
 void ScrollingTest::theScrollBarsFollowAHandlerByTheTimeItReturns() {
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(0, 0));
+    w.generateur.addSeries(seriesStartingWith({placing(0, 0)}));
     QVERIFY(w.show(restoredClient));
     MessageAnswerer pupil;
     QVERIFY(click(w.fm, Controle::demarre));

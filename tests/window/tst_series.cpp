@@ -14,20 +14,10 @@ using namespace planibus::test;
 
 namespace {
 
-const QString wrongPlace = QStringLiteral("Non, regardez la reponse...");
 const QString again = QStringLiteral("Cliquez à nouveau sur OK pour continuer.");
 
 QString caption(const Tfm& fm, Controle c) {
     return static_cast<QLabel*>(fm.control(c))->text();
-}
-
-QString score(int points) {
-    return QStringLiteral("C'est terminé. Votre score est %1 sur 10").arg(points);
-}
-
-QString readingAnswer(const char* coordinates) {
-    return QStringLiteral("Non. Voici la réponse : les coordonnées de A sont %1.")
-        .arg(QLatin1String(coordinates));
 }
 
 bool isResting(const Tfm& fm) {
@@ -54,16 +44,9 @@ private slots:
 
 void SeriesTest::perfectPlayScoresTenOutOfTen() {
     WindowUnderTest w;
-    w.generateur.addSeries({{true, 2, 1},
-                            {false, 4, -1},
-                            {true, -3, 5},
-                            {false, 0, 7},
-                            {true, 1, 6},
-                            {false, -9, -9},
-                            {true, -8, -9},
-                            {false, 5, 3},
-                            {true, 5, -3},
-                            {false, 9, 9}});
+    w.generateur.addSeries(seriesStartingWith(
+        {placing(2, 1), reading(4, -1), placing(-3, 5), reading(0, 7), placing(1, 6),
+         reading(-9, -9), placing(-8, -9), reading(5, 3), placing(5, -3), reading(9, 9)}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
@@ -115,22 +98,15 @@ void SeriesTest::perfectPlayScoresTenOutOfTen() {
     QCOMPARE(fm.jeu().score(), 9);
     QVERIFY(click(fm, Controle::valid2));
 
-    QCOMPARE(pupil.texts, QStringList{score(10)});
+    QCOMPARE(pupil.texts, QStringList{scoreMessage(10)});
     QVERIFY(isResting(fm));
 }
 
 void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
     WindowUnderTest w;
-    w.generateur.addSeries({{true, 3, -2},
-                            {false, 4, -1},
-                            {true, 0, 1},
-                            {false, -2, 2},
-                            {true, -2, 3},
-                            {false, 6, 6},
-                            {true, 7, 7},
-                            {false, 8, 8},
-                            {true, 8, 7},
-                            {false, -5, 1}});
+    w.generateur.addSeries(seriesStartingWith(
+        {placing(3, -2), reading(4, -1), placing(0, 1), reading(-2, 2), placing(-2, 3),
+         reading(6, 6), placing(7, 7), reading(8, 8), placing(8, 7), reading(-5, 1)}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
@@ -141,7 +117,7 @@ void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
 
     QVERIFY(click(fm, Controle::demarre));
     QVERIFY(click(fm, Controle::valid1)); // A on the origin, target (3;-2)
-    QCOMPARE(pupil.texts, QStringList{wrongPlace});
+    QCOMPARE(pupil.texts, QStringList{wrongPlaceMessage()});
     QVERIFY(!correctionShownDuringBox); // placed only once the box is closed
     QVERIFY(fm.control(Controle::corr)->isVisible());
     QVERIFY(fm.control(Controle::corr2)->isVisible());
@@ -159,7 +135,7 @@ void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
 
     QVERIFY(type(fm, QStringLiteral("(4; -1)")));
     QVERIFY(click(fm, Controle::valid2));
-    QCOMPARE(pupil.texts.last(), readingAnswer("(4;-1)"));
+    QCOMPARE(pupil.texts.last(), wrongReadingMessage(4, -1));
     QCOMPARE(fm.jeu().numero(), 3);
 
     for (int question = 3; question <= 9; ++question)
@@ -174,7 +150,7 @@ void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
     };
     QVERIFY(type(fm, QString()));
     QVERIFY(click(fm, Controle::valid2));
-    QCOMPARE(pupil.texts.mid(2), (QStringList{readingAnswer("(-5;1)"), score(7)}));
+    QCOMPARE(pupil.texts.mid(2), (QStringList{wrongReadingMessage(-5, 1), scoreMessage(7)}));
     QVERIFY(lastQuestionOnScreen);
     QVERIFY(isResting(fm));
     QCOMPARE(QPoint(fm.Left(Controle::pt), fm.Top(Controle::pt)), QPoint(706, 310));
@@ -183,16 +159,9 @@ void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
 
 void SeriesTest::wrongPlacingOnTheLastQuestionGivesTheScoreAfterTheSecondOk() {
     WindowUnderTest w;
-    w.generateur.addSeries({{false, 1, 1},
-                            {false, 1, 2},
-                            {false, 1, 3},
-                            {false, 1, 4},
-                            {false, 1, 5},
-                            {false, 1, 6},
-                            {false, 1, 7},
-                            {false, 1, 8},
-                            {false, 1, 9},
-                            {true, -1, -1}});
+    w.generateur.addSeries(seriesStartingWith(
+        {reading(1, 1), reading(1, 2), reading(1, 3), reading(1, 4), reading(1, 5), reading(1, 6),
+         reading(1, 7), reading(1, 8), reading(1, 9), placing(-1, -1)}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
@@ -201,20 +170,17 @@ void SeriesTest::wrongPlacingOnTheLastQuestionGivesTheScoreAfterTheSecondOk() {
     for (int question = 1; question <= 9; ++question)
         QVERIFY(answerRight(fm));
     QVERIFY(click(fm, Controle::valid1)); // A still on (1;9)
-    QCOMPARE(pupil.texts, QStringList{wrongPlace});
+    QCOMPARE(pupil.texts, QStringList{wrongPlaceMessage()});
     QVERIFY(fm.control(Controle::corr)->isVisible());
     QVERIFY(click(fm, Controle::valid1));
-    QCOMPARE(pupil.texts, (QStringList{wrongPlace, score(9)}));
+    QCOMPARE(pupil.texts, (QStringList{wrongPlaceMessage(), scoreMessage(9)}));
     QVERIFY(isResting(fm));
     QVERIFY(!fm.control(Controle::corr)->isVisible());
 }
 
 void SeriesTest::everyAnswerWrongScoresZero() {
     WindowUnderTest w;
-    std::vector<Question> series;
-    for (int i = 0; i < 10; ++i)
-        series.push_back({false, static_cast<std::int8_t>(i - 5), 2});
-    w.generateur.addSeries(series);
+    w.generateur.addSeries(seriesStartingWith({}, {.placer = false, .y = 2, .fromX = -5}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil(Answer::Escape);
@@ -226,26 +192,14 @@ void SeriesTest::everyAnswerWrongScoresZero() {
         QVERIFY(click(fm, Controle::valid2));
     }
     QCOMPARE(pupil.texts.size(), 11);
-    QCOMPARE(pupil.texts.first(), readingAnswer("(-5;2)"));
-    QCOMPARE(pupil.texts.last(), score(0));
+    QCOMPARE(pupil.texts.first(), wrongReadingMessage(-5, 2));
+    QCOMPARE(pupil.texts.last(), scoreMessage(0));
 }
 
 void SeriesTest::aNewSeriesStartsAfreshFromTheOrigin() {
     WindowUnderTest w;
-    std::vector<Question> first;
-    for (int i = 0; i < 10; ++i)
-        first.push_back({false, static_cast<std::int8_t>(i - 5), -4});
-    w.generateur.addSeries(first);
-    w.generateur.addSeries({{true, 0, 0},
-                            {true, 1, 0},
-                            {true, 2, 0},
-                            {true, 3, 0},
-                            {true, 4, 0},
-                            {true, 5, 0},
-                            {true, 6, 0},
-                            {true, 7, 0},
-                            {true, 8, 0},
-                            {true, 9, 0}});
+    w.generateur.addSeries(seriesStartingWith({}, {.placer = false, .y = -4, .fromX = -5}));
+    w.generateur.addSeries(seriesStartingWith({}, {.placer = true, .y = 0, .fromX = 0}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
@@ -253,7 +207,7 @@ void SeriesTest::aNewSeriesStartsAfreshFromTheOrigin() {
     QVERIFY(click(fm, Controle::demarre));
     for (int question = 1; question <= 10; ++question)
         QVERIFY(answerRight(fm));
-    QCOMPARE(pupil.texts, QStringList{score(10)});
+    QCOMPARE(pupil.texts, QStringList{scoreMessage(10)});
 
     QVERIFY(click(fm, Controle::demarre));
     QCOMPARE(fm.jeu().numero(), 1);
@@ -267,7 +221,7 @@ void SeriesTest::aNewSeriesStartsAfreshFromTheOrigin() {
 
 void SeriesTest::letterLeavesItsFirstPlaceOneAxisAtATime() {
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(5, 5));
+    w.generateur.addSeries(seriesStartingWith({placing(5, 5)}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     const auto letter = [&fm] { return QPoint(fm.Left(Controle::nom), fm.Top(Controle::nom)); };

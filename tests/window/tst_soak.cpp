@@ -11,6 +11,8 @@
 // runs a long one); the same seed replays the same run.
 #include "grille.h"
 #include "layout.h"
+#include "seeded_draws.h"
+#include "textes.h"
 #include "window_test_kit.h"
 
 #include <QApplication>
@@ -18,7 +20,6 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 #include <algorithm>
@@ -39,17 +40,7 @@ long fromEnvironment(const char* name, long fallback) {
     return ok ? value : fallback;
 }
 
-// The window's draws, from the run's seed.
-class SeededDraws final : public Generateur {
-public:
-    explicit SeededDraws(unsigned seed) : engine_(seed) {}
-    void Randomize() override {}
-    int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
-
+// A window drawing its series from the run's seed.
 struct SoakWindow {
     explicit SoakWindow(unsigned seed) : draws(seed) {}
     SeededDraws draws;
@@ -85,13 +76,12 @@ const ControlSet readingState = gameArea | setOf({C::rep, C::valid2});
 const std::array buttons{C::haut, C::gauche, C::bas,     C::droite, C::symv,
                          C::symh, C::valid1, C::demarre, C::valid2, C::Button3};
 
-const QString wrongPlace = QStringLiteral("Non, regardez la reponse...");
-const QRegularExpression wrongReading(
-    QStringLiteral("^Non\\. Voici la réponse : les coordonnées de A sont \\(-?\\d;-?\\d\\)\\.$"));
-const QRegularExpression
-    scoreText(QStringLiteral("^C'est terminé\\. Votre score est (\\d+) sur 10$"));
-
 constexpr int editBoxLimit = 32767; // QLineEdit's own
+
+// The question of the series the window shows, or would show next.
+const Question& questionOnScreen(const Jeu& jeu) {
+    return jeu.serie()[std::clamp<int>(jeu.numero(), 1, questionsParSerie)];
+}
 
 class Soak {
 public:
@@ -223,14 +213,15 @@ void Soak::whileBoxIsUp(QMessageBox& box) {
         broken(QStringLiteral("two message boxes at once: ") + box.text());
     if (!fm().isVisible() || !fm().control(Controle::repere)->isVisible())
         broken(QStringLiteral("a message box outside a series: ") + box.text());
-    const QRegularExpressionMatch score = scoreText.match(box.text());
-    if (score.hasMatch()) {
+    // The box of a wrong answer is up while its question is still the current one.
+    const Question& q = questionOnScreen(fm().jeu());
+    if (box.text().startsWith(QString::fromUtf8(textes::scoreDebut))) {
         ++scores;
-        if (score.captured(1).toInt() != questionsParSerie - wrongThisSeries_)
+        if (box.text() != scoreMessage(questionsParSerie - wrongThisSeries_))
             broken(
                 QStringLiteral("%1 after %2 wrong answers").arg(box.text()).arg(wrongThisSeries_));
         wrongThisSeries_ = 0;
-    } else if (box.text() == wrongPlace || wrongReading.match(box.text()).hasMatch()) {
+    } else if (box.text() == (q.placer ? wrongPlaceMessage() : wrongReadingMessage(q.x, q.y))) {
         ++wrongThisSeries_;
     } else {
         broken(QStringLiteral("an unknown message: ") + box.text());
@@ -267,8 +258,8 @@ void Soak::clickAnywhere() {
 
 void Soak::pressAnyButton() {
     const Controle c = buttons[std::size_t(pick(int(buttons.size()) - (chance(99) ? 1 : 0)))];
-    pressAsAssistiveTool(fm().control(c));
-    landPress(fm().control(c));
+    if (!landPress(pressAsAssistiveTool(fm().control(c))))
+        broken(QStringLiteral("an assistive press on %1 started no click").arg(nomDe(c)));
 }
 
 void Soak::pressKey() {
@@ -395,7 +386,7 @@ void Soak::checkSeries() {
     if (inSeries) {
         if (jeu.numero() < 1 || jeu.numero() > questionsParSerie || jeu.score() > jeu.numero())
             broken(QStringLiteral("question %1 with score %2").arg(jeu.numero()).arg(jeu.score()));
-        const Question& q = jeu.serie()[std::max(1, std::min<int>(jeu.numero(), 10))];
+        const Question& q = questionOnScreen(jeu);
         const ControlSet expected = !q.placer                  ? readingState
                                     : jeu.correctionAffichee() ? correctionState
                                                                : placingState;

@@ -57,7 +57,7 @@ private:
 
 void SpeedButtonTest::init() {
     w_ = new WindowUnderTest;
-    w_->generateur.addSeries(placingSeriesFrom(5, 5));
+    w_->generateur.addSeries(seriesStartingWith({placing(5, 5)}));
     QVERIFY(w_->show());
     QVERIFY(click(w_->fm, Controle::demarre));
 }

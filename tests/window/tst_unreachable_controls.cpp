@@ -17,16 +17,10 @@ using namespace planibus::test;
 
 namespace {
 
-const QString wrongPlace = QStringLiteral("Non, regardez la reponse...");
-
-QString score(int points) {
-    return QStringLiteral("C'est terminé. Votre score est %1 sur 10").arg(points);
-}
-
-// Presses as an assistive tool would and lets the press land.
-void pressAndLand(QWidget* control) {
-    pressAsAssistiveTool(control);
-    landPress(control);
+// Presses as an assistive tool would and lets the press land; false when
+// the press started nothing to land.
+bool pressAndLand(QWidget* control) {
+    return landPress(pressAsAssistiveTool(control));
 }
 
 QPoint placeOf(const Tfm& fm, Controle c) {
@@ -44,11 +38,9 @@ void postClick(QWidget* control) {
     }
 }
 
+// Reading questions from (-4;5) to (5;5).
 std::vector<Question> readingSeries() {
-    std::vector<Question> series;
-    for (int k = 0; k < questionsParSerie; ++k)
-        series.push_back({false, static_cast<std::int8_t>(k - 4), 5});
-    return series;
+    return seriesStartingWith({}, {.placer = false, .y = 5, .fromX = -4});
 }
 
 bool playRight(Tfm& fm) {
@@ -88,7 +80,7 @@ void UnreachableControlsTest::hiddenOkBeforeTheFirstSeriesDoesNothing() {
     WindowUnderTest w;
     QVERIFY(w.show());
     MessageAnswerer pupil;
-    pressAndLand(w.fm.control(Controle(ok)));
+    QVERIFY(pressAndLand(w.fm.control(Controle(ok))));
     QCOMPARE(pupil.texts, QStringList{});
     QCOMPARE(int(w.fm.jeu().numero()), 0);
     QVERIFY(w.fm.control(Controle::demarre)->isVisible());
@@ -106,17 +98,18 @@ void UnreachableControlsTest::controlsBehindTheMessageBoxDoNothing_data() {
 void UnreachableControlsTest::controlsBehindTheMessageBoxDoNothing() {
     QFETCH(int, control);
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(3, -2));
+    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
     QPoint placeDuringBox;
     bool visibleDuringBox = false;
     bool pressed = false; // once: a box it wrongly opened must not press again
+    bool landed = false;
     pupil.whileUp = [&](QMessageBox&) {
         if (std::exchange(pressed, true))
             return;
-        pressAndLand(fm.control(Controle(control)));
+        landed = pressAndLand(fm.control(Controle(control)));
         placeDuringBox = placeOf(fm, Controle::pt);
         visibleDuringBox = fm.isVisible();
     };
@@ -124,7 +117,8 @@ void UnreachableControlsTest::controlsBehindTheMessageBoxDoNothing() {
     QVERIFY(click(fm, Controle::demarre));
     QVERIFY(click(fm, Controle::droite)); // A on (1;0), the target is (3;-2)
     QVERIFY(click(fm, Controle::valid1));
-    QCOMPARE(pupil.texts, QStringList{wrongPlace});
+    QVERIFY(landed);
+    QCOMPARE(pupil.texts, QStringList{wrongPlaceMessage()});
     QCOMPARE(pupil.mostAtOnce, 1);
     QCOMPARE(placeDuringBox, QPoint(grille::marqueurLeft(1), grille::marqueurTop(0)));
     QVERIFY(visibleDuringBox);
@@ -142,24 +136,24 @@ void UnreachableControlsTest::hiddenOkAtRestLeavesTheNextSeriesWhole_data() {
 void UnreachableControlsTest::hiddenOkAtRestLeavesTheNextSeriesWhole() {
     QFETCH(int, ok);
     WindowUnderTest w;
-    w.generateur.addSeries(placingSeriesFrom(3, -2));
-    w.generateur.addSeries(placingSeriesFrom(-4, 6));
+    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
+    w.generateur.addSeries(seriesStartingWith({placing(-4, 6)}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
     QVERIFY(click(fm, Controle::demarre));
     QVERIFY(playRight(fm));
-    QCOMPARE(pupil.texts, QStringList{score(10)});
+    QCOMPARE(pupil.texts, QStringList{scoreMessage(10)});
 
-    pressAndLand(fm.control(Controle(ok)));
-    QCOMPARE(pupil.texts, QStringList{score(10)});
+    QVERIFY(pressAndLand(fm.control(Controle(ok))));
+    QCOMPARE(pupil.texts, QStringList{scoreMessage(10)});
     QVERIFY(!fm.control(Controle::corr)->isVisible());
     QVERIFY(!fm.control(Controle::corr2)->isVisible());
     QVERIFY(!fm.jeu().correctionAffichee());
 
     QVERIFY(click(fm, Controle::demarre));
     QVERIFY(playRight(fm));
-    QCOMPARE(pupil.texts, (QStringList{score(10), score(10)}));
+    QCOMPARE(pupil.texts, (QStringList{scoreMessage(10), scoreMessage(10)}));
 }
 
 void UnreachableControlsTest::inputQueuedBeforeQuitDoesNothing_data() {
@@ -178,7 +172,7 @@ void UnreachableControlsTest::inputQueuedBeforeQuitDoesNothing() {
     QFETCH(int, queued);
     QFETCH(bool, byAssistiveTool);
     WindowUnderTest w;
-    w.generateur.addSeries(reading ? readingSeries() : placingSeriesFrom(3, -2));
+    w.generateur.addSeries(reading ? readingSeries() : seriesStartingWith({placing(3, -2)}));
     QVERIFY(w.show());
     Tfm& fm = w.fm;
     MessageAnswerer pupil;
@@ -188,10 +182,10 @@ void UnreachableControlsTest::inputQueuedBeforeQuitDoesNothing() {
     const QPoint pointBefore = placeOf(fm, Controle::pt);
 
     if (byAssistiveTool) {
-        pressAsAssistiveTool(late);
+        const AssistivePress press = pressAsAssistiveTool(late);
         QVERIFY(click(fm, Controle::Button3));
         QVERIFY(!fm.isVisible());
-        landPress(late);
+        QVERIFY(landPress(press));
     } else {
         postClick(fm.control(Controle::Button3));
         postClick(late);
@@ -219,8 +213,7 @@ void UnreachableControlsTest::noBoxOpensOnceTheWindowIsClosing() {
     pupil.whileUp = [&](QMessageBox&) { fm.close(); };
     QVERIFY(type(fm, QStringLiteral("(0;0)")));
     QVERIFY(click(fm, Controle::valid2));
-    QCOMPARE(pupil.texts, QStringList{QStringLiteral(
-                              "Non. Voici la réponse : les coordonnées de A sont (5;5).")});
+    QCOMPARE(pupil.texts, QStringList{wrongReadingMessage(5, 5)});
     QVERIFY(!fm.isVisible());
 }
 

@@ -4,6 +4,7 @@
 #include "window_test_kit.h"
 
 #include "grille.h"
+#include "textes.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -22,11 +23,16 @@ namespace {
 
 QtMessageHandler testLog = nullptr;
 
-constexpr int clickAnimationMs = 100; // QAbstractButton::animateClick
-
 void dropSizeHintNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (!text.startsWith(QLatin1String("This plugin does not support")))
         testLog(type, context, text);
+}
+
+QList<int> timerIds(QObject& object) {
+    QList<int> ids;
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(&object))
+        ids << timer.timerId;
+    return ids;
 }
 
 } // namespace
@@ -42,19 +48,19 @@ bool WindowUnderTest::show(QSize clientSize) {
     return QTest::qWaitForWindowActive(&fm);
 }
 
-std::vector<Question> placingSeriesFrom(int x, int y) {
-    std::vector<Question> series{{true, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)}};
-    for (int k = -9; series.size() < questionsParSerie; ++k) {
-        if (k != x || y != -9)
-            series.push_back({true, static_cast<std::int8_t>(k), -9});
-    }
-    return series;
+QString wrongPlaceMessage() {
+    return QString::fromUtf8(textes::placementFaux);
 }
 
-std::vector<Question> readingSeriesFrom(int x, int y) {
-    std::vector<Question> series = placingSeriesFrom(x, y);
-    series.front().placer = false;
-    return series;
+QString wrongReadingMessage(int x, int y) {
+    return QString::fromUtf8(textes::lectureFausse) +
+           QString::fromStdString(grille::texteCoordonnees(x, y)) +
+           QString::fromUtf8(textes::finDePhrase);
+}
+
+QString scoreMessage(int points) {
+    return QString::fromUtf8(textes::scoreDebut) + QString::number(points) +
+           QString::fromUtf8(textes::scoreFin);
 }
 
 bool click(Tfm& fm, Controle c) {
@@ -101,11 +107,13 @@ QString focusedControl(const Tfm& fm) {
 }
 
 int pointX(const Tfm& fm) {
-    return (fm.Left(Controle::pt) - grille::origineLeft) / grille::pasHorizontal;
+    const auto node = grille::noeudDuMarqueur(fm.Left(Controle::pt), fm.Top(Controle::pt));
+    return node ? node->x : offGrid;
 }
 
 int pointY(const Tfm& fm) {
-    return (grille::origineTop - fm.Top(Controle::pt)) / grille::pasVertical;
+    const auto node = grille::noeudDuMarqueur(fm.Left(Controle::pt), fm.Top(Controle::pt));
+    return node ? node->y : offGrid;
 }
 
 bool moveA(Tfm& fm, int x, int y) {
@@ -128,22 +136,25 @@ bool answerRight(Tfm& fm) {
     return type(fm, typed) && click(fm, Controle::valid2);
 }
 
-void pressAsAssistiveTool(QWidget* control) {
+AssistivePress pressAsAssistiveTool(QWidget* control) {
+    const QList<int> before = timerIds(*control);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
     if (face != nullptr && face->actionInterface() != nullptr)
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press's timer is the one it started: whatever its length, whatever
+    // else the button runs.
+    QList<int> started = timerIds(*control);
+    started.removeIf([&before](int id) { return before.contains(id); });
+    return {control, started.size() == 1 ? started.front() : 0};
 }
 
-void landPress(QWidget* control) {
-    // The animation is the button's only timer of that length.
-    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(control);
-    for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
-        if (timer.interval == clickAnimationMs) {
-            QTimerEvent landed(timer.timerId);
-            QCoreApplication::sendEvent(control, &landed);
-            return;
-        }
-    }
+bool landPress(const AssistivePress& press) {
+    if (press.control.isNull() || press.timerId == 0 ||
+        !timerIds(*press.control).contains(press.timerId))
+        return false;
+    QTimerEvent landed(press.timerId);
+    QCoreApplication::sendEvent(press.control, &landed);
+    return true;
 }
 
 MessageAnswerer::MessageAnswerer(Answer how, int pollMs) : how_(how) {

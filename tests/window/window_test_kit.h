@@ -4,10 +4,12 @@
 #pragma once
 
 #include "scripted_generateur.h"
+#include "series.h"
 #include "tfm.h"
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -32,12 +34,10 @@ public:
     Tfm fm{generateur};
 };
 
-// Ten placing questions: the first on (x;y), the nine others on the bottom
-// row, away from it.
-std::vector<Question> placingSeriesFrom(int x, int y);
-
-// The same, its first question a reading question on (x;y).
-std::vector<Question> readingSeriesFrom(int x, int y);
+// The texts of the message boxes, as the exercise words them.
+QString wrongPlaceMessage();
+QString wrongReadingMessage(int x, int y);
+QString scoreMessage(int points);
 
 // Clicks a control with the left button at its centre, through the window
 // system as a pointer would, after scrolling it into view if need be. False
@@ -57,7 +57,9 @@ bool type(Tfm& fm, const QString& text);
 // The object name of the control with the keyboard focus, or "" when none has it.
 QString focusedControl(const Tfm& fm);
 
-// Point A's grid coordinates, from its marker's place.
+// Point A's grid coordinates, read from its marker's place by the grid's own
+// inverse; offGrid when the marker stands on no node.
+inline constexpr int offGrid = 99;
 int pointX(const Tfm& fm);
 int pointY(const Tfm& fm);
 
@@ -67,13 +69,21 @@ bool moveA(Tfm& fm, int x, int y);
 // Answers right to the current question of the series (placing or typing).
 bool answerRight(Tfm& fm);
 
-// Runs a control's accessibility "Press" action, as an assistive tool would,
-// whether the control is visible or not. Qt lets the button go (and clicks
-// it) only after a short animation: see landPress.
-void pressAsAssistiveTool(QWidget* control);
+// A press by an assistive tool, still in flight: Qt lets the button go (and
+// clicks it) only when the timer the press started fires.
+struct AssistivePress {
+    QPointer<QWidget> control;
+    int timerId = 0; // 0 when the press started no timer
+};
 
-// Ends the click animation of a pressed button at once, as its timer would.
-void landPress(QWidget* control);
+// Runs a control's accessibility "Press" action, as an assistive tool would,
+// whether the control is visible or not.
+AssistivePress pressAsAssistiveTool(QWidget* control);
+
+// Lands a press at once, as its timer would. False when there is no press in
+// flight to land, so that a test never takes a press that never came for one
+// that did nothing.
+bool landPress(const AssistivePress& press);
 
 enum class Answer { Enter, Escape, Space, ClickOk, CloseBox };
 
