@@ -6,6 +6,7 @@
 #include "qt_text.h"
 
 #include <QTest>
+#include <chrono>
 #include <set>
 #include <utility>
 
@@ -21,7 +22,7 @@ private slots:
     void distinctLooksAtTheRangeUpToJ_data();
     void distinctLooksAtTheRangeUpToJ();
     void realDrawsGiveTenDistinctPointsInRange();
-    void clockSourceStaysInRange();
+    void clockSourceIsSeededAfreshEachRun();
 };
 
 namespace {
@@ -153,16 +154,24 @@ void TestTirage::realDrawsGiveTenDistinctPointsInRange() {
     QVERIFY2(placements > 9000 && placements < 11000, qPrintable(QString::number(placements)));
 }
 
-void TestTirage::clockSourceStaysInRange() {
-    GenerateurHorloge generateur;
-    generateur.Randomize();
-    std::set<int> seen;
-    for (int i = 0; i < 5000; ++i) {
-        const int value = generateur.Random(19);
-        QVERIFY(value >= 0 && value < 19);
-        seen.insert(value);
+// Randomize takes its seed from the clock: two runs started at different
+// moments draw different series.
+void TestTirage::clockSourceIsSeededAfreshEachRun() {
+    const auto draws = [](GenerateurHorloge& generateur) {
+        generateur.Randomize();
+        std::vector<int> values;
+        for (int i = 0; i < 64; ++i)
+            values.push_back(generateur.Random(19));
+        return values;
+    };
+    GenerateurHorloge first;
+    const std::vector<int> firstDraws = draws(first);
+    // The next run starts once the clock has moved on.
+    const auto seeded = std::chrono::system_clock::now();
+    while (std::chrono::system_clock::now() == seeded) {
     }
-    QCOMPARE(seen.size(), std::size_t(19));
+    GenerateurHorloge second;
+    QVERIFY(draws(second) != firstDraws);
 }
 
 QTEST_GUILESS_MAIN(TestTirage)

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// On a screen set to 150 %, the window is scaled by a whole number (200 %),
-// its layout unchanged and its pictures still sharp.
+// On a screen set to 150 %, the window scaled by a whole number (200 %, see
+// app/tst_scale_settings) keeps its layout and its pictures stay sharp.
 #include "scale_settings.h"
 #include "window_test_kit.h"
 
@@ -17,16 +17,9 @@ class ScalingTest : public QObject {
 
 private slots:
     void initTestCase() { quietenPlatformNoise(); }
-    void theWindowIsScaledByAWholeNumber();
     void theLayoutStaysInLayoutPixels();
     void scaledPicturesAreNotSmoothed();
 };
-
-void ScalingTest::theWindowIsScaledByAWholeNumber() {
-    WindowUnderTest w;
-    QVERIFY(w.show());
-    QCOMPARE(w.fm.devicePixelRatioF(), 2.0);
-}
 
 void ScalingTest::theLayoutStaysInLayoutPixels() {
     WindowUnderTest w;

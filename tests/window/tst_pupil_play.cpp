@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Whole series played as a pupil would: clicks on the move buttons and OK,
-// typing in the edit box, and every message box answered.
+// Whole series played through the real window as a pupil would: every move
+// button, both OK buttons, typing and the keyboard reach their handlers, and
+// the message boxes and the correction show on the window. The rules of the
+// series and of the moves are checked on the logic (exercise/tst_jeu,
+// exercise/tst_deplacements).
+#include "textes.h"
 #include "window_test_kit.h"
 
 #include <QLabel>
@@ -14,7 +18,7 @@ using namespace planibus::test;
 
 namespace {
 
-const QString again = QStringLiteral("Cliquez à nouveau sur OK pour continuer.");
+const QString again = QString::fromUtf8(textes::consigneCorrection);
 
 QString caption(const Tfm& fm, Controle c) {
     return static_cast<QLabel*>(fm.control(c))->text();
@@ -29,20 +33,16 @@ bool isResting(const Tfm& fm) {
 
 } // namespace
 
-class SeriesTest : public QObject {
+class PupilPlayTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { quietenPlatformNoise(); }
     void perfectPlayScoresTenOutOfTen();
     void wrongAnswersGetTheirMessageOrCorrection();
-    void wrongPlacingOnTheLastQuestionGivesTheScoreAfterTheSecondOk();
-    void everyAnswerWrongScoresZero();
-    void aNewSeriesStartsAfreshFromTheOrigin();
-    void letterLeavesItsFirstPlaceOneAxisAtATime();
 };
 
-void SeriesTest::perfectPlayScoresTenOutOfTen() {
+void PupilPlayTest::perfectPlayScoresTenOutOfTen() {
     WindowUnderTest w;
     w.generateur.addSeries(seriesStartingWith(
         {placing(2, 1), reading(4, -1), placing(-3, 5), reading(0, 7), placing(1, 6),
@@ -57,8 +57,7 @@ void SeriesTest::perfectPlayScoresTenOutOfTen() {
     QVERIFY(click(fm, Controle::haut));
     QVERIFY(click(fm, Controle::valid1));
 
-    QCOMPARE(caption(fm, Controle::consigne),
-             QStringLiteral("Quelles sont les coordonnées du point A ?"));
+    QCOMPARE(caption(fm, Controle::consigne), QString::fromUtf8(textes::consigneLire));
     QCOMPARE(QPoint(fm.Left(Controle::pt), fm.Top(Controle::pt)), QPoint(810, 335));
     QVERIFY(type(fm, QStringLiteral("(4;-1)")));
     QVERIFY(click(fm, Controle::valid2));
@@ -102,7 +101,7 @@ void SeriesTest::perfectPlayScoresTenOutOfTen() {
     QVERIFY(isResting(fm));
 }
 
-void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
+void PupilPlayTest::wrongAnswersGetTheirMessageOrCorrection() {
     WindowUnderTest w;
     w.generateur.addSeries(seriesStartingWith(
         {placing(3, -2), reading(4, -1), placing(0, 1), reading(-2, 2), placing(-2, 3),
@@ -157,83 +156,5 @@ void SeriesTest::wrongAnswersGetTheirMessageOrCorrection() {
     QCOMPARE(QPoint(fm.Left(Controle::nom), fm.Top(Controle::nom)), QPoint(696, 295));
 }
 
-void SeriesTest::wrongPlacingOnTheLastQuestionGivesTheScoreAfterTheSecondOk() {
-    WindowUnderTest w;
-    w.generateur.addSeries(seriesStartingWith(
-        {reading(1, 1), reading(1, 2), reading(1, 3), reading(1, 4), reading(1, 5), reading(1, 6),
-         reading(1, 7), reading(1, 8), reading(1, 9), placing(-1, -1)}));
-    QVERIFY(w.show());
-    Tfm& fm = w.fm;
-    MessageAnswerer pupil;
-
-    QVERIFY(click(fm, Controle::demarre));
-    for (int question = 1; question <= 9; ++question)
-        QVERIFY(answerRight(fm));
-    QVERIFY(click(fm, Controle::valid1)); // A still on (1;9)
-    QCOMPARE(pupil.texts, QStringList{wrongPlaceMessage()});
-    QVERIFY(fm.control(Controle::corr)->isVisible());
-    QVERIFY(click(fm, Controle::valid1));
-    QCOMPARE(pupil.texts, (QStringList{wrongPlaceMessage(), scoreMessage(9)}));
-    QVERIFY(isResting(fm));
-    QVERIFY(!fm.control(Controle::corr)->isVisible());
-}
-
-void SeriesTest::everyAnswerWrongScoresZero() {
-    WindowUnderTest w;
-    w.generateur.addSeries(seriesStartingWith({}, {.placer = false, .y = 2, .fromX = -5}));
-    QVERIFY(w.show());
-    Tfm& fm = w.fm;
-    MessageAnswerer pupil(Answer::Escape);
-
-    QVERIFY(click(fm, Controle::demarre));
-    for (int question = 1; question <= 10; ++question) {
-        // A space after the semicolon makes any answer wrong.
-        QVERIFY(type(fm, QStringLiteral("(%1; 2)").arg(question - 6)));
-        QVERIFY(click(fm, Controle::valid2));
-    }
-    QCOMPARE(pupil.texts.size(), 11);
-    QCOMPARE(pupil.texts.first(), wrongReadingMessage(-5, 2));
-    QCOMPARE(pupil.texts.last(), scoreMessage(0));
-}
-
-void SeriesTest::aNewSeriesStartsAfreshFromTheOrigin() {
-    WindowUnderTest w;
-    w.generateur.addSeries(seriesStartingWith({}, {.placer = false, .y = -4, .fromX = -5}));
-    w.generateur.addSeries(seriesStartingWith({}, {.placer = true, .y = 0, .fromX = 0}));
-    QVERIFY(w.show());
-    Tfm& fm = w.fm;
-    MessageAnswerer pupil;
-
-    QVERIFY(click(fm, Controle::demarre));
-    for (int question = 1; question <= 10; ++question)
-        QVERIFY(answerRight(fm));
-    QCOMPARE(pupil.texts, QStringList{scoreMessage(10)});
-
-    QVERIFY(click(fm, Controle::demarre));
-    QCOMPARE(fm.jeu().numero(), 1);
-    QCOMPARE(fm.jeu().score(), 0);
-    QCOMPARE(QPoint(fm.Left(Controle::pt), fm.Top(Controle::pt)), QPoint(706, 310));
-    QCOMPARE(QPoint(fm.Left(Controle::nom), fm.Top(Controle::nom)), QPoint(696, 295));
-    // The target is the origin, where A starts: OK at once is right.
-    QVERIFY(click(fm, Controle::valid1));
-    QCOMPARE(fm.jeu().score(), 1);
-}
-
-void SeriesTest::letterLeavesItsFirstPlaceOneAxisAtATime() {
-    WindowUnderTest w;
-    w.generateur.addSeries(seriesStartingWith({placing(5, 5)}));
-    QVERIFY(w.show());
-    Tfm& fm = w.fm;
-    const auto letter = [&fm] { return QPoint(fm.Left(Controle::nom), fm.Top(Controle::nom)); };
-    QCOMPARE(letter(), QPoint(731, 320)); // lower right of the cross at start
-
-    QVERIFY(click(fm, Controle::demarre));
-    QVERIFY(click(fm, Controle::droite));
-    QCOMPARE(QPoint(fm.Left(Controle::pt), fm.Top(Controle::pt)), QPoint(732, 310));
-    QCOMPARE(letter(), QPoint(722, 320));
-    QVERIFY(click(fm, Controle::symv)); // A stays on y = 0, the letter comes up
-    QCOMPARE(letter(), QPoint(722, 295));
-}
-
-QTEST_MAIN(SeriesTest)
-#include "tst_series.moc"
+QTEST_MAIN(PupilPlayTest)
+#include "tst_pupil_play.moc"

@@ -20,7 +20,7 @@ const QString wrongPlace = QString::fromUtf8(textes::placementFaux);
 
 } // namespace
 
-class TestSerie : public QObject {
+class TestJeu : public QObject {
     Q_OBJECT
 
 private slots:
@@ -46,7 +46,7 @@ private slots:
     void okBeforeAnySeriesDoesNothing();
 };
 
-void TestSerie::perfectPlayScoresTenWithNoOtherMessage() {
+void TestJeu::perfectPlayScoresTenWithNoOtherMessage() {
     Game p;
     p.start(mixedSeries());
     for (int i = 1; i <= 10; ++i) {
@@ -59,7 +59,7 @@ void TestSerie::perfectPlayScoresTenWithNoOtherMessage() {
     QCOMPARE(qs(p.ecran.log("Visible Button3")), QStringList{});
 }
 
-void TestSerie::allWrongPlayScoresZeroWithTheRightCoordinates() {
+void TestJeu::allWrongPlayScoresZeroWithTheRightCoordinates() {
     Game p;
     p.start(mixedSeries());
     for (int i = 1; i <= 10; ++i)
@@ -73,7 +73,7 @@ void TestSerie::allWrongPlayScoresZeroWithTheRightCoordinates() {
     QCOMPARE(qs(p.ecran.messages()), expectedWrites);
 }
 
-void TestSerie::wrongLastAnswerGivesItsFeedbackBeforeTheScore_data() {
+void TestJeu::wrongLastAnswerGivesItsFeedbackBeforeTheScore_data() {
     QTest::addColumn<bool>("placer");
     QTest::addColumn<QStringList>("afterFirstOk");
     QTest::addColumn<QStringList>("afterSecondOk");
@@ -87,7 +87,7 @@ void TestSerie::wrongLastAnswerGivesItsFeedbackBeforeTheScore_data() {
         << QStringList{wrongPlace, "C'est terminé. Votre score est 9 sur 10"};
 }
 
-void TestSerie::wrongLastAnswerGivesItsFeedbackBeforeTheScore() {
+void TestJeu::wrongLastAnswerGivesItsFeedbackBeforeTheScore() {
     QFETCH(bool, placer);
     QFETCH(QStringList, afterFirstOk);
     QFETCH(QStringList, afterSecondOk);
@@ -112,7 +112,7 @@ void TestSerie::wrongLastAnswerGivesItsFeedbackBeforeTheScore() {
     QVERIFY(p.ecran.visible(Controle::demarre));
 }
 
-void TestSerie::startingShowsTheGameAreaThenTheFirstQuestion() {
+void TestJeu::startingShowsTheGameAreaThenTheFirstQuestion() {
     Game p;
     p.ecran.clearLog();
     p.start(mixedSeries());
@@ -123,7 +123,7 @@ void TestSerie::startingShowsTheGameAreaThenTheFirstQuestion() {
     QCOMPARE(int(p.jeu.score()), 0);
 }
 
-void TestSerie::placingQuestionShowsTargetAndKeypad_data() {
+void TestJeu::placingQuestionShowsTargetAndKeypad_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<QString>("cible");
@@ -132,7 +132,7 @@ void TestSerie::placingQuestionShowsTargetAndKeypad_data() {
     QTest::newRow("corner") << -9 << -9 << "(-9;-9)";
 }
 
-void TestSerie::placingQuestionShowsTargetAndKeypad() {
+void TestJeu::placingQuestionShowsTargetAndKeypad() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(QString, cible);
@@ -161,7 +161,7 @@ void TestSerie::placingQuestionShowsTargetAndKeypad() {
     QCOMPARE(qs(p.ecran.log()), expected);
 }
 
-void TestSerie::placingQuestionLeavesAWhereItWas() {
+void TestJeu::placingQuestionLeavesAWhereItWas() {
     Game p;
     p.start(mixedSeries()); // 1 placing, 2 reading on (4;-1), 3 placing
     p.answerRight();
@@ -171,7 +171,7 @@ void TestSerie::placingQuestionLeavesAWhereItWas() {
     QCOMPARE(p.ecran.Top(Controle::pt), 335);
 }
 
-void TestSerie::readingQuestionPutsAOnItsPointAndClearsTheBox() {
+void TestJeu::readingQuestionPutsAOnItsPointAndClearsTheBox() {
     std::vector<Question> questions = mixedSeries();
     questions[0] = {false, 4, -1};
     questions[1] = {true, 3, -2};
@@ -204,7 +204,7 @@ void TestSerie::readingQuestionPutsAOnItsPointAndClearsTheBox() {
     QCOMPARE(qs(p.ecran.Text()), QString());
 }
 
-void TestSerie::targetOnOriginIsRightAtOnceForTheFirstQuestion() {
+void TestJeu::targetOnOriginIsRightAtOnceForTheFirstQuestion() {
     std::vector<Question> questions = mixedSeries();
     questions[0] = {true, 0, 0};
     Game p;
@@ -215,7 +215,7 @@ void TestSerie::targetOnOriginIsRightAtOnceForTheFirstQuestion() {
     QVERIFY(p.ecran.messages().empty());
 }
 
-void TestSerie::correctionAppearsOnlyAfterTheMessageIsClosed() {
+void TestJeu::correctionAppearsOnlyAfterTheMessageIsClosed() {
     Game p;
     p.start(mixedSeries());
     QStringList crossWritesWhileUp{"not called"};
@@ -233,7 +233,7 @@ void TestSerie::correctionAppearsOnlyAfterTheMessageIsClosed() {
     QVERIFY(p.jeu.correctionAffichee());
 }
 
-void TestSerie::correctionPlacesRedCrossAndLetterOnTheTarget_data() {
+void TestJeu::correctionPlacesRedCrossAndLetterOnTheTarget_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("left");
@@ -243,7 +243,7 @@ void TestSerie::correctionPlacesRedCrossAndLetterOnTheTarget_data() {
     QTest::newRow("bottom-right corner") << 9 << -9 << 940 << 535;
 }
 
-void TestSerie::correctionPlacesRedCrossAndLetterOnTheTarget() {
+void TestJeu::correctionPlacesRedCrossAndLetterOnTheTarget() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(int, left);
@@ -270,7 +270,7 @@ void TestSerie::correctionPlacesRedCrossAndLetterOnTheTarget() {
     QVERIFY(p.ecran.visible(Controle::droite));
 }
 
-void TestSerie::secondOkAfterCorrectionScoresNothingEvenOnTarget() {
+void TestJeu::secondOkAfterCorrectionScoresNothingEvenOnTarget() {
     Game p;
     p.start(mixedSeries());
     p.jeu.valid1Click();
@@ -288,7 +288,7 @@ void TestSerie::secondOkAfterCorrectionScoresNothingEvenOnTarget() {
     QVERIFY(p.ecran.messages().empty());
 }
 
-void TestSerie::rightAnswerMovesOnWithoutAMessage() {
+void TestJeu::rightAnswerMovesOnWithoutAMessage() {
     Game p;
     p.start(mixedSeries());
     p.answerRight();
@@ -299,7 +299,7 @@ void TestSerie::rightAnswerMovesOnWithoutAMessage() {
     QVERIFY(p.ecran.messages().empty());
 }
 
-void TestSerie::endOfSeriesRestoresTheRestingState() {
+void TestJeu::endOfSeriesRestoresTheRestingState() {
     Game p;
     p.start(mixedSeries());
     for (int i = 1; i <= 9; ++i)
@@ -341,7 +341,7 @@ void TestSerie::endOfSeriesRestoresTheRestingState() {
     QVERIFY(!p.jeu.correctionAffichee());
 }
 
-void TestSerie::secondSeriesStartsFresh() {
+void TestJeu::secondSeriesStartsFresh() {
     Game p;
     p.start(mixedSeries());
     for (int i = 1; i <= 10; ++i)
@@ -362,21 +362,21 @@ void TestSerie::secondSeriesStartsFresh() {
     QCOMPARE(qs(p.ecran.messages()).last(), QString("C'est terminé. Votre score est 1 sur 10"));
 }
 
-void TestSerie::quitCloses() {
+void TestJeu::quitCloses() {
     Game p;
     p.jeu.Button3Click();
     QVERIFY(p.ecran.closed);
     QCOMPARE(qs(p.ecran.log()), QStringList{"Close"});
 }
 
-void TestSerie::okBeforeAnySeriesDoesNothing_data() {
+void TestJeu::okBeforeAnySeriesDoesNothing_data() {
     QTest::addColumn<bool>("placing");
     QTest::newRow("valid1") << true;
     QTest::newRow("valid2") << false;
 }
 
 // There is no current question before the first series: OK judges nothing.
-void TestSerie::okBeforeAnySeriesDoesNothing() {
+void TestJeu::okBeforeAnySeriesDoesNothing() {
     QFETCH(bool, placing);
     Game p;
     p.ecran.clearLog();
@@ -387,5 +387,5 @@ void TestSerie::okBeforeAnySeriesDoesNothing() {
     QVERIFY(!p.jeu.correctionAffichee());
 }
 
-QTEST_GUILESS_MAIN(TestSerie)
-#include "tst_serie.moc"
+QTEST_GUILESS_MAIN(TestJeu)
+#include "tst_jeu.moc"
