@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "command_line.h"
+#include "desktop_connection.h"
 #include "display.h"
 #include "generateur.h"
 #include "planibus_version.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     if (const auto status = planibus::app::answerCommandLine(argc, argv))
@@ -24,7 +26,9 @@ int main(int argc, char* argv[]) {
     }
 
     planibus::app::useWholeNumberScaling();
+    std::optional<planibus::app::DesktopConnectionGuard> guard(std::in_place);
     QApplication application(argc, argv);
+    guard.reset();
     planibus::app::installQtFrench(application);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(planibus::app::appId));
     QApplication::setWindowIcon(planibus::pictures::applicationQIcon());

@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Planibus developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs PROGRAM with ARGS (a ;-list), with an empty environment when
-# CLEAN_ENVIRONMENT is set, and checks its exit status against STATUS and its
+# Runs PROGRAM with ARGS (a ;-list), with an environment holding only ENV (a
+# ;-list of NAME=value) when CLEAN_ENVIRONMENT is set, and checks its exit status against STATUS and its
 # output (standard output and error together) against the regular expression
 # OUTPUT.
 if(CLEAN_ENVIRONMENT)
-  set(command env -i ${PROGRAM} ${ARGS})
+  set(command env -i ${ENV} ${PROGRAM} ${ARGS})
 else()
   set(command ${PROGRAM} ${ARGS})
 endif()
