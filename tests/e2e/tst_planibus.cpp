@@ -14,6 +14,7 @@
 #include "xdotool.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -139,6 +140,7 @@ public:
 private slots:
     void initTestCase();
     void windowStartsMaximised();
+    void windowClassIsTheOneTheDesktopEntryNames();
     void startShowsTheWholeGridWithWindowColourForWhite();
     void startShowsPointAOnTheOrigin();
     void startShowsOnlyTheRestingControls();
@@ -298,6 +300,25 @@ void PlanibusEndToEnd::windowStartsMaximised() {
                             .arg(clientSize_.height())
                             .arg(screen.width())
                             .arg(screen.height())));
+}
+
+// A dock or task switcher tells the window belongs to the desktop entry by its
+// class, which the entry names in StartupWMClass.
+void PlanibusEndToEnd::windowClassIsTheOneTheDesktopEntryNames() {
+    const QString path = qEnvironmentVariable("PLANIBUS_DESKTOP_ENTRY");
+    QFile entry(path);
+    QVERIFY2(entry.open(QIODevice::ReadOnly | QIODevice::Text),
+             qPrintable("cannot read the desktop entry " + path));
+    const QString key = "StartupWMClass=";
+    QString windowClass;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n')) {
+        if (line.startsWith(key)) {
+            windowClass = line.mid(key.size());
+        }
+    }
+    QVERIFY2(!windowClass.isEmpty(), qPrintable(path + " has no StartupWMClass"));
+    QVERIFY2(windowsOfClass(session_, windowClass).contains(window_),
+             qPrintable("the window's class is not " + windowClass + ", the desktop entry's"));
 }
 
 void PlanibusEndToEnd::startShowsTheWholeGridWithWindowColourForWhite() {

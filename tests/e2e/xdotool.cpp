@@ -88,6 +88,12 @@ QStringList waitForWindows(const XSession& session, const QString& title, int ti
     return {};
 }
 
+QStringList windowsOfClass(const XSession& session, const QString& windowClass) {
+    const XdotoolResult found = runXdotool(
+        session, {"search", "--class", "^" + QRegularExpression::escape(windowClass) + "$"});
+    return found.succeeded ? lines(found.output) : QStringList{};
+}
+
 QStringList visibleWindowTitles(const XSession& session) {
     QStringList titles;
     for (const QString& window : visibleWindows(session, ".")) {

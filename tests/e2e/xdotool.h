@@ -26,6 +26,10 @@ XdotoolResult runXdotool(const XSession& session, const QStringList& arguments);
 // `timeoutMs` for at least one.
 QStringList waitForWindows(const XSession& session, const QString& title, int timeoutMs);
 
+// The ids of the windows whose X11 class (the second part of WM_CLASS) is
+// `windowClass`, ignoring case as docks do.
+QStringList windowsOfClass(const XSession& session, const QString& windowClass);
+
 // The titles of all visible windows, to tell what showed up instead.
 QStringList visibleWindowTitles(const XSession& session);
 
