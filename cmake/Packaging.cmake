@@ -42,8 +42,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # planibus_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The xcb platform plug-in, the font that stands in for Comic Sans MS, and
-# Qt's French texts: loaded at run time, so no library dependency names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-comic-neue, qt6-translations-l10n")
+# The font that stands in for Comic Sans MS, and Qt's French texts: loaded at
+# run time, so no library dependency names them. Qt's X11 and offscreen
+# platforms come with libqt6gui6, which the libraries' dependencies name.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
