@@ -5,6 +5,7 @@
 
 #include "grille.h"
 
+#include <algorithm>
 #include <array>
 
 namespace planibus {
@@ -29,10 +30,7 @@ bool reponseJuste(const std::string& texte, int x, int y) {
         grille::texteCoordonnees(xSigne, ySimple),
         grille::texteCoordonnees(xSigne, ySigne),
     };
-    for (const std::string& candidat : candidats)
-        if (texte == candidat)
-            return true;
-    return false;
+    return std::ranges::find(candidats, texte) != candidats.end();
 }
 
 } // namespace planibus

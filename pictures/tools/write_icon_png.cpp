@@ -45,7 +45,7 @@ QString svgOf(const QImage& icon) {
     QString svg;
     QTextStream out(&svg);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << icon.width() << "\" height=\""
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << icon.width() << R"(" height=")"
         << icon.height() << "\" viewBox=\"0 0 " << icon.width() << ' ' << icon.height()
         << "\" shape-rendering=\"crispEdges\">\n";
     for (int row = 0; row < icon.height(); ++row) {
@@ -54,8 +54,8 @@ QString svgOf(const QImage& icon) {
             int end = column + 1;
             while (end < icon.width() && icon.pixel(end, row) == colour)
                 ++end;
-            out << "<rect x=\"" << column << "\" y=\"" << row << "\" width=\"" << end - column
-                << "\" height=\"1\" fill=\"" << QColor(colour).name() << "\"/>\n";
+            out << R"(<rect x=")" << column << R"(" y=")" << row << R"(" width=")" << end - column
+                << R"(" height="1" fill=")" << QColor(colour).name() << "\"/>\n";
             column = end;
         }
     }

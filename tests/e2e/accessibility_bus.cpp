@@ -62,7 +62,7 @@ QList<Reference> children(const QDBusConnection& bus, const Reference& object) {
     QList<Reference> found;
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return found;
-    const QDBusArgument list = reply.arguments().first().value<QDBusArgument>();
+    const auto list = reply.arguments().first().value<QDBusArgument>();
     list.beginArray();
     while (!list.atEnd()) {
         Reference child;

@@ -58,7 +58,7 @@ QImage settledScreen() {
 
 // Kept beside the test for whoever reads a failure.
 QString keep(const QImage& screen, const QString& name) {
-    const QString path = QFileInfo(name + ".png").absoluteFilePath();
+    QString path = QFileInfo(name + ".png").absoluteFilePath();
     screen.save(path);
     return path;
 }
@@ -425,7 +425,7 @@ qsizetype PlanibusEndToEnd::pointAChanges() const {
 // The program answers a call only once it has done what came before it, so by
 // its answer every change it told of before has reached us: handed on here.
 std::optional<AccessibilityBus::Seen> PlanibusEndToEnd::pointAHeardUpToNow() {
-    const auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
+    auto pointA = readOverAtSpi(QStringLiteral("Point A"), screenTimeoutMs);
     QCoreApplication::processEvents();
     return pointA;
 }

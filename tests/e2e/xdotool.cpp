@@ -79,7 +79,7 @@ XdotoolResult runXdotool(const XSession& session, const QStringList& arguments) 
 QStringList waitForWindows(const XSession& session, const QString& title, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        const QStringList windows = windowsTitled(session, title);
+        QStringList windows = windowsTitled(session, title);
         if (!windows.isEmpty()) {
             return windows;
         }

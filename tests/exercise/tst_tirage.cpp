@@ -159,9 +159,9 @@ void TestTirage::realDrawsGiveTenDistinctPointsInRange() {
 void TestTirage::clockSourceIsSeededAfreshEachRun() {
     const auto draws = [](GenerateurHorloge& generateur) {
         generateur.Randomize();
-        std::vector<int> values;
-        for (int i = 0; i < 64; ++i)
-            values.push_back(generateur.Random(19));
+        std::vector<int> values(64);
+        for (int& value : values)
+            value = generateur.Random(19);
         return values;
     };
     GenerateurHorloge first;

@@ -17,12 +17,11 @@ using Drawing = Bitmap (*)();
 Q_DECLARE_METATYPE(Drawing)
 
 namespace QTest {
-template <> char* toString(const planibus::pictures::Size& size) {
-    return qstrdup(qPrintable(QString("%1 x %2").arg(size.width).arg(size.height)));
+template <> char* toString(const planibus::pictures::Size& t) {
+    return qstrdup(qPrintable(QString("%1 x %2").arg(t.width).arg(t.height)));
 }
-template <> char* toString(const planibus::pictures::Colour& colour) {
-    return qstrdup(
-        qPrintable(QString("(%1, %2, %3)").arg(colour.red).arg(colour.green).arg(colour.blue)));
+template <> char* toString(const planibus::pictures::Colour& t) {
+    return qstrdup(qPrintable(QString("(%1, %2, %3)").arg(t.red).arg(t.green).arg(t.blue)));
 }
 } // namespace QTest
 

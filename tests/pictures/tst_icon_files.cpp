@@ -93,7 +93,7 @@ void TestIconFiles::theSvgDrawsEveryPixelAsASquare() {
     // pixel is covered.
     QImage painted(32, 32, QImage::Format_ARGB32);
     painted.fill(Qt::transparent);
-    QList<int> covered(32 * 32, 0);
+    QList<int> covered(qsizetype{32} * 32, 0);
     const QRegularExpression rect(QStringLiteral(
         R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="(#[0-9a-f]{6})"/>)re"));
     for (const QRegularExpressionMatch& m : rect.globalMatch(svg)) {

@@ -74,7 +74,7 @@ void LabelsFitTest::selfSizingLabelsEndBeforeTheirNeighbour() {
     QFETCH(QString, caption);
     QFETCH(int, limit);
     WindowUnderTest w;
-    const Controle c = Controle(label);
+    const auto c = Controle(label);
     w.fm.setCaption(c, caption.toStdString());
     const QRect placed = w.fm.control(c)->geometry();
     QVERIFY2(placed.left() + placed.width() <= limit,

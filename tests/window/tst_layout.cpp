@@ -21,11 +21,11 @@ namespace {
 const QString family = QStringLiteral("Comic Sans MS");
 
 QString textOf(const QWidget* w) {
-    if (auto* label = qobject_cast<const QLabel*>(w))
+    if (const auto* label = qobject_cast<const QLabel*>(w))
         return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
         return button->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(w))
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
         return edit->text();
     return {};
 }
@@ -201,7 +201,7 @@ void LayoutTest::selfSizingLabelsTakeTheSizeOfANewCaption() {
     QFETCH(QString, caption);
     QFETCH(int, fontPixels);
     WindowUnderTest w;
-    const Controle c = Controle(label);
+    const auto c = Controle(label);
     const QPoint place(w.fm.Left(c), w.fm.Top(c));
     w.fm.setCaption(c, "quelque chose de plus long");
     w.fm.setCaption(c, caption.toStdString());

@@ -86,10 +86,7 @@ private slots:
 
 void ScrollingTest::theRestoredWindowShowsScrollBarsWhileTheGridShows() {
     WindowUnderTest w;
-    std::vector<Question> series;
-    for (int i = 0; i < 10; ++i)
-        series.push_back({false, static_cast<std::int8_t>(i - 5), 0});
-    w.generateur.addSeries(series);
+    w.generateur.addSeries(seriesStartingWith({}, {.placer = false, .y = 0, .fromX = -5}));
     QVERIFY(w.show(restoredClient));
     QVERIFY(barsShown(w.fm));
 

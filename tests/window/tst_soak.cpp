@@ -237,7 +237,7 @@ void Soak::whileBoxIsUp(QMessageBox& box) {
 void Soak::clickVisibleControl() {
     std::vector<Controle> visible;
     for (std::size_t i = 0; i < nombreDeControles; ++i) {
-        const Controle c = Controle(i);
+        const auto c = Controle(i);
         if (fm().control(c)->isVisible() && (c != Controle::Button3 || chance(1)))
             visible.push_back(c);
     }

@@ -69,7 +69,7 @@ private slots:
 
 void TooltipTest::cleanup() {
     // Closed at once, rather than faded out, to keep the next test fresh.
-    if (QWidget* tip = const_cast<QWidget*>(tooltipLabel()))
+    if (auto* tip = const_cast<QWidget*>(tooltipLabel()))
         tip->close();
     QVERIFY(!QToolTip::isVisible());
 }
@@ -174,7 +174,7 @@ void TooltipTest::tipControlsShowTheirHint() {
     QFETCH(QString, hint);
     WindowUnderTest w;
     QVERIFY(w.show());
-    const Controle c = Controle(control);
+    const auto c = Controle(control);
     w.fm.setVisible(c, true);
     QWidget* widget = w.fm.control(c);
     QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 500);
@@ -200,7 +200,7 @@ void TooltipTest::controlsWithoutATipShowNone() {
     QFETCH(int, control);
     WindowUnderTest w;
     QVERIFY(w.show());
-    const Controle c = Controle(control);
+    const auto c = Controle(control);
     w.fm.setVisible(c, true);
     askForTooltip(w.fm.control(c));
     QVERIFY(!QToolTip::isVisible());
