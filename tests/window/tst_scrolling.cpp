@@ -127,7 +127,7 @@ void ScrollingTest::scrollingChangesNoJudgement() {
         scrollToEnd(w.fm);
         QVERIFY2(answerRight(w.fm), qPrintable(QString::number(question)));
     }
-    QCOMPARE(pupil.texts, QStringList{QStringLiteral("C'est terminé. Votre score est 10 sur 10")});
+    QCOMPARE(pupil.texts, QStringList{scoreMessage(10)});
 }
 
 void ScrollingTest::layoutPositionsIgnoreTheScrolling() {
