@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -21,11 +22,31 @@ QLabel* textLabel(QMessageBox& box) {
 constexpr Qt::WindowFlags boxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// The frame the desktop drew around `widget`, or none while it is not known:
+// Qt reads it from the window tree when the desktop does not say, and that
+// can come out negative while the window is being framed.
+QMargins frameOf(const QWidget& widget) {
+    const QMargins frame =
+        widget.windowHandle() ? widget.windowHandle()->frameMargins() : QMargins();
+    const bool sound =
+        frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return sound ? frame : QMargins();
+}
+
+// `framed` moved into `area`, its top-left corner first where it is larger.
+QRect keptWithin(QRect framed, const QRect& area) {
+    framed.moveLeft(
+        std::max(area.left(), std::min(framed.left(), area.right() - framed.width() + 1)));
+    framed.moveTop(
+        std::max(area.top(), std::min(framed.top(), area.bottom() - framed.height() + 1)));
+    return framed;
+}
+
 } // namespace
 
-MessageBox::MessageBox(const QString& text, const QString& title, const QMargins& frameEstimate)
-    : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, nullptr, boxFlags),
-      frameEstimate_(frameEstimate) {
+MessageBox::MessageBox(const QString& text, const QString& title, QWidget& owner)
+    : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &owner, boxFlags),
+      frameEstimate_(frameOf(owner)) {
     setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
     QAbstractButton* ok = button(QMessageBox::Ok);
@@ -40,7 +61,7 @@ int MessageBox::wrapWidth() const {
     return screen()->geometry().width() / 2;
 }
 
-void MessageBox::showEvent(QShowEvent* event) {
+void MessageBox::fitText() {
     // QMessageBox wraps at its own limit (500 pixels at most); a minimum width
     // for the text, up to half the screen, makes it wrap there instead.
     if (QLabel* label = textLabel(*this)) {
@@ -49,32 +70,72 @@ void MessageBox::showEvent(QShowEvent* event) {
                             margins.right() + std::max(0, label->indent()) + 1;
         label->setMinimumWidth(std::min(oneLine, wrapWidth()));
     }
+}
+
+void MessageBox::showEvent(QShowEvent* event) {
+    fitText();
     QMessageBox::showEvent(event); // takes its fixed size from the text
-    centreOnScreen();
+    centreOnScreen(frameEstimate_);
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &MessageBox::followScreen,
+                Qt::UniqueConnection);
+        followScreen(window->screen());
+    }
+}
+
+void MessageBox::followScreen(QScreen* screen) {
+    disconnect(screenGeometry_);
+    if (screen != nullptr)
+        screenGeometry_ =
+            connect(screen, &QScreen::geometryChanged, this, &MessageBox::fitToScreen);
+    fitToScreen();
+}
+
+// A screen that changed its size gets the text wrapped at its own half and
+// the box back in its middle.
+void MessageBox::fitToScreen() {
+    if (!isVisible())
+        return;
+    fitText();
+    setText(text()); // QMessageBox takes its size again
+    const QMargins frame = frameOf(*this);
+    centreOnScreen(frame.isNull() ? frameEstimate_ : frame);
 }
 
 bool MessageBox::event(QEvent* event) {
-    // Some desktops place a new box themselves; once it is up and framed, it
-    // is put back in the middle.
-    if (event->type() == QEvent::WindowActivate && placedByDesktop_) {
-        placedByDesktop_ = false;
-        centreOnScreen();
-    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
+        centreOnceFramed();
     return QMessageBox::event(event);
 }
 
-void MessageBox::centreOnScreen() {
-    const QMargins frame = windowHandle() && !windowHandle()->frameMargins().isNull()
-                               ? windowHandle()->frameMargins()
-                               : frameEstimate_;
-    QRect framed(QPoint(), size().grownBy(frame));
-    framed.moveCenter(screen()->geometry().center());
-    move(framed.topLeft()); // a window's position is its frame's
+// Before the desktop frames the box, its frame is taken to be like its
+// owner's; once the real one is known and differs, the box is put back in the
+// middle with it.
+void MessageBox::centreOnceFramed() {
+    const QMargins frame = frameOf(*this);
+    if (!frame.isNull() && frame != placedWith_)
+        centreOnScreen(frame);
 }
 
-void showMessage(const QString& text, const QString& title, const QMargins& frameEstimate) {
-    MessageBox box(text, title, frameEstimate);
-    box.exec();
+void MessageBox::centreOnScreen(const QMargins& frame) {
+    placedWith_ = frame;
+    const QRect area = screen()->geometry();
+    QRect framed(QPoint(), size().grownBy(frame));
+    framed.moveCenter(area.center());
+    // The client area's place, the frame around it: right whichever corner
+    // the desktop takes the position for.
+    setGeometry(keptWithin(framed, area).marginsRemoved(frame));
+}
+
+void MessageBox::changeEvent(QEvent* event) {
+    QMessageBox::changeEvent(event);
+}
+
+void showMessage(const QString& text, const QString& title, QWidget& owner) {
+    // On the heap: should the owner go while the box is up, it takes the box.
+    QPointer<MessageBox> box = new MessageBox(text, title, owner);
+    box->exec();
+    delete box;
 }
 
 } // namespace planibus::window

@@ -6,16 +6,18 @@
 #include <QMargins>
 #include <QMessageBox>
 
+class QScreen;
+
 namespace planibus::window {
 
 // The box of ShowMessage: the text without icon, wrapped at half the screen's
 // width, a single "OK" (also pressed by Enter and Escape, and by the close
-// box), a fixed size, and its frame centred on the screen.
+// box), a fixed size, and its frame centred on the screen. It belongs to the
+// window it speaks for, so the desktop keeps it above that window, and it
+// follows the screen when the screen's size changes.
 class MessageBox final : public QMessageBox {
 public:
-    // The desktop frames the box only once it is shown, so its frame is
-    // taken to be like `frameEstimate` (the main window's) for centring.
-    MessageBox(const QString& text, const QString& title, const QMargins& frameEstimate);
+    MessageBox(const QString& text, const QString& title, QWidget& owner);
 
     // The widest the text runs before it wraps: half the screen's width.
     int wrapWidth() const;
@@ -23,16 +25,22 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void centreOnScreen();
+    void fitText();
+    void fitToScreen();
+    void followScreen(QScreen* screen);
+    void centreOnScreen(const QMargins& frame);
+    void centreOnceFramed();
 
-    QMargins frameEstimate_;
-    bool placedByDesktop_ = true; // until centred once its real frame is known
+    QMargins frameEstimate_; // the owner's frame, until the box has its own
+    QMargins placedWith_;    // the frame the last centring counted on
+    QMetaObject::Connection screenGeometry_;
 };
 
-// Shows the box application-modal and returns once it is closed; while it is
-// up the rest of the program takes no input but still repaints.
-void showMessage(const QString& text, const QString& title, const QMargins& frameEstimate);
+// Shows the box application-modal over `owner` and returns once it is closed;
+// while it is up the rest of the program takes no input but still repaints.
+void showMessage(const QString& text, const QString& title, QWidget& owner);
 
 } // namespace planibus::window

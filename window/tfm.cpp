@@ -213,8 +213,7 @@ void Tfm::ShowMessage(const std::string& text) {
     if (closing_)
         return; // the pupil has left; a box now would outlive the window
     settle();   // what the handler changed so far shows behind the box
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    window::showMessage(QString::fromStdString(text), window::applicationTitle(), frame);
+    window::showMessage(QString::fromStdString(text), window::applicationTitle(), *this);
     // On the desktop the closing box hands the activation straight back; doing
     // it here settles the focus before the handler goes on, instead of when
     // the window system gets round to it.
