@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QWindow>
 
 using namespace planibus;
 using namespace planibus::test;
@@ -55,6 +56,7 @@ private slots:
     void theBoxShowsTheTextWithASingleOkAndNoIcon();
     void everyWayOfClosingTheBoxEndsIt_data();
     void everyWayOfClosingTheBoxEndsIt();
+    void theBoxBelongsToTheWindow();
     void theBoxIsCentredOnTheScreen();
     void longTextsWrapAtHalfTheScreenWidth();
     void textsUpToHalfTheScreenStayOnOneLine();
@@ -111,6 +113,27 @@ void MessageBoxTest::everyWayOfClosingTheBoxEndsIt() {
     QCOMPARE(pupil.texts.size(), 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QApplication::activeWindow(), &w.fm);
+}
+
+// Owned by fm and transient for fm's own window, the box is kept above it by
+// the desktop; it stays a window of its own.
+void MessageBoxTest::theBoxBelongsToTheWindow() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    MessageAnswerer pupil;
+    const QWidget* owner = nullptr;
+    const QWindow* transientFor = nullptr;
+    bool ownWindow = false;
+    pupil.whileUp = [&](QMessageBox& box) {
+        owner = box.parentWidget();
+        transientFor = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+        ownWindow = box.isWindow();
+    };
+    w.fm.ShowMessage("Un message");
+    QCOMPARE(owner, &w.fm);
+    QVERIFY(w.fm.windowHandle() != nullptr);
+    QCOMPARE(transientFor, w.fm.windowHandle());
+    QVERIFY(ownWindow);
 }
 
 void MessageBoxTest::theBoxIsCentredOnTheScreen() {
