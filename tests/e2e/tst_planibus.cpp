@@ -8,9 +8,11 @@
 #include "accessibility_bus.h"
 #include "catalogue.h"
 #include "layout.h"
+#include "message_boxes.h"
 #include "picture_checks.h"
 #include "screen_layout.h"
 #include "x_session.h"
+#include "x_windows.h"
 #include "xdotool.h"
 
 #include <QDeadlineTimer>
@@ -34,6 +36,15 @@ constexpr int windowTimeoutMs = 10000;
 constexpr int screenTimeoutMs = 5000;
 constexpr int exitTimeoutMs = 5000;
 constexpr int settleIntervalMs = 150;
+constexpr int boxTimeoutMs = 20000;  // answering wrong until a box is up
+constexpr int answerTimeoutMs = 400; // one OK's box, when it has one
+constexpr int boxPlaceTimeoutMs = 2000;
+constexpr int boxCloseTimeoutMs = 3000;
+constexpr int staysOnTopMs = 500;
+// Beside the buttons and under the welcome text: nothing to click there.
+constexpr QPoint emptyPartOfTheWindow(20, 600);
+// A projector's screen, smaller than every other size here.
+constexpr QSize smallScreen(640, 480);
 // Enough for text or a button's frame, far more than stray pixels.
 constexpr int drawnAtLeast = 20;
 
@@ -149,6 +160,10 @@ private slots:
     void firstQuestionOffersExactlyOneWayToAnswer();
     void screenReaderTellsWherePointAStandsInTheFirstQuestion();
     void screenReaderHearsEachMoveOfPointAOnce();
+    void aClickOnTheWindowLeavesTheBoxOnTopWithTheKeyboard();
+    void aMinimisedBoxComesBackWithTheWindow();
+    void anOpenBoxFollowsAShrinkingScreen();
+    void everyBoxOfTheSeriesIsCentredFrameIncluded();
     void quitEndsTheProgramWithCodeZero();
     void cleanupTestCase();
 
@@ -161,7 +176,13 @@ private:
     void findWindow();
     void waitUntilMaximised();
     ScreenLayout screenNow(const QString& name);
-    bool waitForScreen(const std::function<bool(const ScreenLayout&)>& isReady);
+    bool waitForScreen(const std::function<bool(const ScreenLayout&)>& isReady,
+                       int timeoutMs = screenTimeoutMs);
+    MessageBoxWatch boxWatch() const;
+    QString openBox();
+    void noteCentring(const QString& box);
+    QString staysOnTopProblem(const QString& box);
+    bool seriesOver();
     void clickLayout(QRect control);
     QString programOutput();
     void checkPlacingQuestion(const ScreenLayout& screen);
@@ -179,6 +200,8 @@ private:
     QSize clientSize_;
     std::optional<ScreenLayout> start_;
     std::optional<ScreenLayout> question_;
+    int boxesSeen_ = 0;
+    QStringList centringProblems_; // one for each box seen off the screen's centre
 };
 
 void PlanibusEndToEnd::initTestCase() {
@@ -186,7 +209,8 @@ void PlanibusEndToEnd::initTestCase() {
     if (!missing.isEmpty()) {
         QSKIP(qPrintable(missing + " is not installed: the end-to-end test needs Xvfb, " +
                          session_.windowManager().name +
-                         " and xdotool (scripts/setup installs them)"));
+                         ", xdotool, x11-utils and x11-xserver-utils (scripts/setup "
+                         "installs them)"));
     }
     QVERIFY2(session_.isRunning(), qPrintable("no X display: " + sessionError_));
     qInfo("window manager: %s", qPrintable(session_.windowManager().command.join(' ')));
@@ -272,8 +296,9 @@ ScreenLayout PlanibusEndToEnd::screenNow(const QString& name) {
     return ScreenLayout(screen, clientOrigin_);
 }
 
-bool PlanibusEndToEnd::waitForScreen(const std::function<bool(const ScreenLayout&)>& isReady) {
-    const QDeadlineTimer deadline(screenTimeoutMs);
+bool PlanibusEndToEnd::waitForScreen(const std::function<bool(const ScreenLayout&)>& isReady,
+                                     int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
     do {
         if (isReady(ScreenLayout(grabScreen(), clientOrigin_))) {
             return true;
@@ -498,6 +523,132 @@ void PlanibusEndToEnd::checkReadingQuestion(const ScreenLayout& screen) {
              qPrintable("no letter A drawn above left of point A, at " + describe(letter)));
     const Problems grid = gridProblems(screen, drawnOverGrid(cross, letter));
     QVERIFY2(grid.isEmpty(), qPrintable(joined(grid)));
+}
+
+MessageBoxWatch PlanibusEndToEnd::boxWatch() const {
+    return MessageBoxWatch(session_, program_.processId(), window_);
+}
+
+// Answers wrong until a box is up: OK with point A where it stands, or OK with
+// nothing typed. Only one of the two OK buttons is shown at a time and
+// nothing else lies where the other one stands, so both are clicked in turn;
+// a right placing answer by chance just moves on to the next question.
+QString PlanibusEndToEnd::openBox() {
+    const MessageBoxWatch boxes = boxWatch();
+    const QDeadlineTimer deadline(boxTimeoutMs);
+    while (!deadline.hasExpired()) {
+        for (const QRect ok : {layout::valid2, layout::valid1}) {
+            if (QString up = boxes.waitForBox(0); !up.isEmpty())
+                return up;
+            clickLayout(ok);
+            if (QString up = boxes.waitForBox(answerTimeoutMs); !up.isEmpty())
+                return up;
+        }
+    }
+    return {};
+}
+
+void PlanibusEndToEnd::noteCentring(const QString& box) {
+    ++boxesSeen_;
+    const QRect screen(QPoint(), QGuiApplication::primaryScreen()->size());
+    const QString problem = boxWatch().centringProblem(box, screen, boxPlaceTimeoutMs);
+    if (!problem.isEmpty())
+        centringProblems_ << QString("box %1: %2").arg(boxesSeen_).arg(problem);
+}
+
+// Above the main window at every look for a while after a click behind it:
+// the window manager may raise the window a moment after the click.
+QString PlanibusEndToEnd::staysOnTopProblem(const QString& box) {
+    const MessageBoxWatch boxes = boxWatch();
+    const QDeadlineTimer deadline(staysOnTopMs);
+    do {
+        if (QString problem = boxes.onTopProblem(box, 0); !problem.isEmpty())
+            return problem;
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return {};
+}
+
+bool PlanibusEndToEnd::seriesOver() {
+    return waitForScreen(
+        [](const ScreenLayout& screen) {
+            return screen.drawnPixels(layout::demarre) >= drawnAtLeast;
+        },
+        answerTimeoutMs);
+}
+
+void PlanibusEndToEnd::aClickOnTheWindowLeavesTheBoxOnTopWithTheKeyboard() {
+    const QString box = openBox();
+    QVERIFY2(!box.isEmpty(), "no message box came up for wrong answers within 20 s");
+    noteCentring(box);
+    QVERIFY(clickAt(session_, clientOrigin_ + emptyPartOfTheWindow));
+    const QString onTop = staysOnTopProblem(box);
+    QVERIFY2(onTop.isEmpty(), qPrintable("after a click on the main window, " + onTop));
+    QVERIFY2(boxWatch().returnClosesIt(box, boxCloseTimeoutMs),
+             "after a click on the main window, Return does not reach the box");
+}
+
+// Some managers offer a minimise button on the box whatever its hints say.
+// A box they hide must come back when the pupil goes back to the program: by
+// a click on the main window if that is still shown, else by switching to it
+// as a taskbar or Alt+Tab does.
+void PlanibusEndToEnd::aMinimisedBoxComesBackWithTheWindow() {
+    const QString box = openBox();
+    QVERIFY2(!box.isEmpty(), "no message box came up for wrong answers within 20 s");
+    noteCentring(box);
+    const MessageBoxWatch boxes = boxWatch();
+    QVERIFY(runXdotool(session_, {"windowminimize", box}).succeeded);
+    if (boxes.waitUntilGone(box, boxPlaceTimeoutMs)) {
+        if (isMapped(session_, window_))
+            QVERIFY(clickAt(session_, clientOrigin_ + emptyPartOfTheWindow));
+        else
+            QVERIFY(runXdotool(session_, {"windowactivate", window_}).succeeded);
+    } else {
+        qInfo("%s refused to minimise the box", qPrintable(session_.windowManager().name));
+    }
+    QVERIFY2(boxes.waitUntilMapped(box, boxCloseTimeoutMs),
+             qPrintable(QString("a minimised box stays hidden after going back to the window "
+                                "(main window %1)")
+                            .arg(isMapped(session_, window_) ? "shown" : "hidden too")));
+    const QString onTop = boxes.onTopProblem(box, boxPlaceTimeoutMs);
+    QVERIFY2(onTop.isEmpty(), qPrintable(onTop));
+    QVERIFY2(boxes.returnClosesIt(box, boxCloseTimeoutMs),
+             "once back, the box does not get Return");
+}
+
+void PlanibusEndToEnd::anOpenBoxFollowsAShrinkingScreen() {
+    const QSize fullScreen = QGuiApplication::primaryScreen()->size();
+    const QString box = openBox();
+    QVERIFY2(!box.isEmpty(), "no message box came up for wrong answers within 20 s");
+    noteCentring(box);
+    QString error;
+    QVERIFY2(resizeScreen(session_, smallScreen, &error), qPrintable(error));
+    const QString onSmall =
+        boxWatch().centringProblem(box, QRect(QPoint(), smallScreen), boxPlaceTimeoutMs);
+    const bool restored = resizeScreen(session_, fullScreen, &error);
+    QVERIFY2(onSmall.isEmpty(), qPrintable("once the screen is 640 x 480, " + onSmall));
+    QVERIFY2(restored, qPrintable(error));
+    QVERIFY2(boxWatch().returnClosesIt(box, boxCloseTimeoutMs), "the box does not get Return");
+    waitUntilMaximised(); // where the window's client area now starts
+}
+
+// The boxes of the series to its end, the score's included, each measured on
+// the frame the window manager drew; the boxes opened above count too.
+void PlanibusEndToEnd::everyBoxOfTheSeriesIsCentredFrameIncluded() {
+    bool scoreSeen = false;
+    for (int boxes = 0; boxes <= 10 && !scoreSeen; ++boxes) { // ten questions, then the score
+        const QString box = openBox();
+        QVERIFY2(!box.isEmpty(), "no message box came up for wrong answers within 20 s");
+        noteCentring(box);
+        QVERIFY2(boxWatch().returnClosesIt(box, boxCloseTimeoutMs), "the box does not get Return");
+        scoreSeen = seriesOver();
+    }
+    QVERIFY2(scoreSeen, "the series did not end after ten boxes and the score's");
+    QVERIFY2(centringProblems_.isEmpty(),
+             qPrintable(QString("%1 of %2 boxes not centred on the screen (within 3 pixels):\n")
+                            .arg(centringProblems_.size())
+                            .arg(boxesSeen_) +
+                        centringProblems_.join('\n')));
 }
 
 void PlanibusEndToEnd::quitEndsTheProgramWithCodeZero() {

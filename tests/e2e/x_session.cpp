@@ -80,7 +80,8 @@ XSession::~XSession() {
 
 QString XSession::missingTool() const {
     const QString manager = windowManager_.command.value(0);
-    for (const QString& tool : {QString("Xvfb"), manager, QString("xdotool")}) {
+    for (const QString& tool : {QString("Xvfb"), manager, QString("xdotool"), QString("xwininfo"),
+                                QString("xprop"), QString("xrandr")}) {
         if (!tool.isEmpty() && QStandardPaths::findExecutable(tool).isEmpty()) {
             return tool;
         }

@@ -32,8 +32,8 @@ public:
     XSession& operator=(const XSession&) = delete;
     ~XSession();
 
-    // The first of Xvfb, the window manager and xdotool that cannot be found,
-    // or empty.
+    // The first of Xvfb, the window manager, xdotool and the X tools that read
+    // windows and set the screen's size that cannot be found, or empty.
     QString missingTool() const;
     const WindowManager& windowManager() const { return windowManager_; }
 

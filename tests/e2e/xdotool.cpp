@@ -126,15 +126,25 @@ std::optional<QSize> clientSize(const XSession& session, const QString& window) 
     return QSize(*width, *height);
 }
 
+// xdotool's --sync waits for the pointer to move, and so forever when it is
+// already there.
+QStringList moveTo(const XSession& session, QPoint screenPoint) {
+    const XdotoolResult now = runXdotool(session, {"getmouselocation", "--shell"});
+    const bool there = shellValue(now.output, "X") == screenPoint.x() &&
+                       shellValue(now.output, "Y") == screenPoint.y();
+    QStringList arguments{"mousemove"};
+    if (!there)
+        arguments << "--sync";
+    return arguments << QString::number(screenPoint.x()) << QString::number(screenPoint.y());
+}
+
 bool movePointer(const XSession& session, QPoint screenPoint) {
-    return runXdotool(session, {"mousemove", "--sync", QString::number(screenPoint.x()),
-                                QString::number(screenPoint.y())})
-        .succeeded;
+    return runXdotool(session, moveTo(session, screenPoint)).succeeded;
 }
 
 bool clickAt(const XSession& session, QPoint screenPoint) {
-    return runXdotool(session, {"mousemove", "--sync", QString::number(screenPoint.x()),
-                                QString::number(screenPoint.y()), "click", "1"})
+    return runXdotool(session, moveTo(session, screenPoint) << "click"
+                                                            << "1")
         .succeeded;
 }
 
