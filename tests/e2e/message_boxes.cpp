@@ -108,8 +108,15 @@ QString MessageBoxWatch::onTopProblem(const QString& box, int timeoutMs) const {
         .arg(box, mainWindow_, stack.join(' '));
 }
 
+// The key is let go only once the box is gone, as a pupil's finger leaves it
+// after the box has closed: the release goes to the main window. (Qt's
+// accessibility bridge holds each key event until the screen-reader registry
+// answers, and loses the copy of one whose window has gone meanwhile.)
 bool MessageBoxWatch::returnClosesIt(const QString& box, int timeoutMs) const {
-    return runXdotool(session_, {"key", "Return"}).succeeded && waitUntilGone(box, timeoutMs);
+    const bool pressed = runXdotool(session_, {"keydown", "Return"}).succeeded;
+    const bool closed = pressed && waitUntilGone(box, timeoutMs);
+    const bool released = runXdotool(session_, {"keyup", "Return"}).succeeded;
+    return closed && released;
 }
 
 } // namespace planibus::e2e
