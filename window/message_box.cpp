@@ -55,6 +55,7 @@ MessageBox::MessageBox(const QString& text, const QString& title, QWidget& owner
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
     setAccessibleName(text);
+    owner.installEventFilter(this);
 }
 
 int MessageBox::wrapWidth() const {
@@ -127,8 +128,29 @@ void MessageBox::centreOnScreen(const QMargins& frame) {
     setGeometry(keptWithin(framed, area).marginsRemoved(frame));
 }
 
+// Some desktops offer to minimise the box alone; the window it blocks would
+// be left up with nothing to answer, so the whole program goes down as one.
 void MessageBox::changeEvent(QEvent* event) {
     QMessageBox::changeEvent(event);
+    QWidget* owner = parentWidget();
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && owner != nullptr &&
+        owner->isVisible() && !owner->isMinimized())
+        owner->showMinimized();
+}
+
+// The window back from being minimised brings the box back over it.
+bool MessageBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::WindowStateChange &&
+        !parentWidget()->isMinimized() && isMinimized())
+        comeBack();
+    return QMessageBox::eventFilter(watched, event);
+}
+
+void MessageBox::comeBack() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void showMessage(const QString& text, const QString& title, QWidget& owner) {

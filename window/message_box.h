@@ -14,7 +14,8 @@ namespace planibus::window {
 // width, a single "OK" (also pressed by Enter and Escape, and by the close
 // box), a fixed size, and its frame centred on the screen. It belongs to the
 // window it speaks for, so the desktop keeps it above that window, and it
-// follows the screen when the screen's size changes.
+// follows the screen when the screen's size changes. Minimised, it takes its
+// window down with it, and comes back with it.
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(const QString& text, const QString& title, QWidget& owner);
@@ -26,6 +27,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitText();
@@ -33,6 +35,7 @@ private:
     void followScreen(QScreen* screen);
     void centreOnScreen(const QMargins& frame);
     void centreOnceFramed();
+    void comeBack();
 
     QMargins frameEstimate_; // the owner's frame, until the box has its own
     QMargins placedWith_;    // the frame the last centring counted on

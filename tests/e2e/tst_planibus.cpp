@@ -599,9 +599,10 @@ void PlanibusEndToEnd::aMinimisedBoxComesBackWithTheWindow() {
     const MessageBoxWatch boxes = boxWatch();
     QVERIFY(runXdotool(session_, {"windowminimize", box}).succeeded);
     if (boxes.waitUntilGone(box, boxPlaceTimeoutMs)) {
+        // The window may be going down with the box just as it is clicked.
         if (isMapped(session_, window_))
             QVERIFY(clickAt(session_, clientOrigin_ + emptyPartOfTheWindow));
-        else
+        if (!boxes.waitUntilMapped(box, answerTimeoutMs) && !isMapped(session_, window_))
             QVERIFY(runXdotool(session_, {"windowactivate", window_}).succeeded);
     } else {
         qInfo("%s refused to minimise the box", qPrintable(session_.windowManager().name));

@@ -57,6 +57,7 @@ private slots:
     void everyWayOfClosingTheBoxEndsIt_data();
     void everyWayOfClosingTheBoxEndsIt();
     void theBoxBelongsToTheWindow();
+    void aMinimisedBoxTakesTheWindowDownAndComesBackWithIt();
     void theBoxIsCentredOnTheScreen();
     void longTextsWrapAtHalfTheScreenWidth();
     void textsUpToHalfTheScreenStayOnOneLine();
@@ -134,6 +135,26 @@ void MessageBoxTest::theBoxBelongsToTheWindow() {
     QVERIFY(w.fm.windowHandle() != nullptr);
     QCOMPARE(transientFor, w.fm.windowHandle());
     QVERIFY(ownWindow);
+}
+
+// A desktop that minimises the box alone would leave the window up, taking no
+// input, with nothing to answer.
+void MessageBoxTest::aMinimisedBoxTakesTheWindowDownAndComesBackWithIt() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    MessageAnswerer pupil;
+    bool windowWentDown = false;
+    bool boxCameBack = false;
+    pupil.whileUp = [&](QMessageBox& box) {
+        box.setWindowState(Qt::WindowMinimized); // as the desktop's minimise button does
+        windowWentDown = QTest::qWaitFor([&] { return w.fm.isMinimized(); }, 2000);
+        w.fm.setWindowState(Qt::WindowMaximized); // back from the taskbar
+        boxCameBack = QTest::qWaitFor([&] { return !box.isMinimized() && box.isVisible(); }, 2000);
+    };
+    w.fm.ShowMessage("Un message");
+    QVERIFY(windowWentDown);
+    QVERIFY(boxCameBack);
+    QCOMPARE(pupil.texts.size(), 1);
 }
 
 void MessageBoxTest::theBoxIsCentredOnTheScreen() {
