@@ -1,0 +1,136 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program driven over AT-SPI, as an assistive technology would:
+its buttons pressed by name, its window and boxes found by title."""
+
+import subprocess
+import time
+
+import pyatspi
+
+from session import stop, wait_for
+
+TITLE = "PLANIBUS"
+BOX_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+
+
+def children(node):
+    try:
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:  # the program may end or redraw meanwhile
+        return []
+
+
+def descendants(node):
+    for child in children(node):
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def quietly(query, fallback=None):
+    """query()'s answer, or fallback when its object went away meanwhile."""
+    try:
+        return query()
+    except Exception:
+        return fallback
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+class Program:
+    def __init__(self, program, env):
+        self.program, self.env = program, env
+        self.process = None
+
+    def __enter__(self):
+        self.process = subprocess.Popen([self.program], env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self
+
+    def __exit__(self, *_):
+        stop(self.process)
+
+    def application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        return next((a for a in children(desktop) if a and quietly(lambda: a.name) == "planibus"),
+                    None)
+
+    def frames(self, title):
+        app = self.application()
+        return [f for f in children(app) if f and quietly(lambda: f.name) == title] if app else []
+
+    def window(self):
+        """The main window, once shown and left alone by the compositor."""
+        found = wait_for(lambda: self.frames(TITLE), 10, interval=0.2)
+        if not found:
+            return None
+        last, deadline = None, time.monotonic() + 4
+        while time.monotonic() < deadline:  # its size has stopped changing
+            size = self.window_size()
+            if size == last:
+                break
+            last = size
+            time.sleep(0.5)
+        return found[0]
+
+    def window_size(self):
+        frames = self.frames(TITLE)
+        if not frames:
+            return None
+        extents = quietly(lambda: frames[0].queryComponent().getExtents(pyatspi.WINDOW_COORDS))
+        return (extents.width, extents.height) if extents else None
+
+    def press(self, frame, name):
+        def find():
+            return next((node for node in descendants(frame) if node.name == name and
+                         node.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(node)), None)
+
+        button = quietly(find)
+        return bool(button) and quietly(lambda: button.queryAction().doAction(0), False) is not False
+
+    def box(self):
+        """The message box: an alert, named after its text."""
+        app = self.application()
+        boxes = [c for c in children(app)
+                 if c and quietly(c.getRole) in BOX_ROLES] if app else []
+        return boxes[0] if boxes else None
+
+    def next_box(self):
+        """Presses "Nouvelle série" or the OK that shows (mostly a wrong
+        answer: nothing is moved or typed) until a box shows."""
+        for _ in range(12):
+            main = self.frames(TITLE)
+            if not main:
+                return None
+            self.press(main[0], "Nouvelle série") or self.press(main[0], "OK")
+            box = wait_for(self.box, 1, interval=0.1)
+            if box:
+                return box
+        return None
+
+    def close_box(self):
+        box = self.box()
+        if box:
+            self.press(box, "OK")
+            wait_for(lambda: not self.box(), 2, interval=0.1)
+
+    def box_is_active(self):
+        box = self.box()
+        return bool(box) and quietly(lambda: box.getState().contains(pyatspi.STATE_ACTIVE), False)
+
+    def quit(self):
+        self.close_box()
+        main = self.frames(TITLE)
+        if not main or not self.press(main[0], "Quitter"):
+            return "no Quitter"
+        try:
+            return self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            return "still running"

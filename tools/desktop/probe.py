@@ -1,0 +1,149 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Starts the real program on an X display and measures what a pupil sees:
+maximised at start, where its message boxes stand, whether a box stays on top
+of the window after a click behind it, and how "Quitter" ends it."""
+
+import subprocess
+import time
+
+from session import SCREEN, wait_for, stop
+
+TITLE = "PLANIBUS"
+BOX_TITLE = "planibus"  # the application title the boxes carry: the program's name
+
+# Layout points (client area), as the window's layout table places them.
+DEMARRE = (48 + 64, 240 + 16)
+QUITTER = (304 + 56, 240 + 16)
+VALID1 = (376 + 12, 368 + 12)
+VALID2 = (288 + 12, 336 + 12)
+BACKGROUND = (20, 420)  # no control there, and clear of a centred box
+
+
+def settled(read, timeout=3, still=0.4):
+    """read()'s value once it has not changed for `still` seconds."""
+    deadline = time.monotonic() + timeout
+    last, since = read(), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.05)
+        now = read()
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= still:
+            break
+    return last
+
+
+class ProgramProbe:
+    def __init__(self, x, program):
+        self.x = x
+        self.program = program
+        self.process = None
+        self.window = None
+
+    def start(self):
+        self.process = subprocess.Popen([self.program], env=self.x.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        found = wait_for(lambda: self.x.windows_titled(TITLE), 10)
+        self.window = found[0] if found else None
+        return self.window is not None
+
+    def end(self):
+        stop(self.process)
+        self.process = self.window = None
+
+    def client_point(self, point):
+        x, y, _, _ = self.x.client_rect(self.window)
+        return x + point[0], y + point[1]
+
+    def click_layout(self, point):
+        self.x.click(*self.client_point(point))
+
+    # Maximised once the desktop has done with the window: its frame has
+    # stopped moving.
+    def starts_maximised(self):
+        if not self.start():
+            return False
+        settled(lambda: self.x.client_rect(self.window), timeout=4, still=0.8)
+        maximised = self.x.is_maximised(self.window)
+        self.end()
+        return maximised
+
+    def boxes(self):
+        return self.x.windows_titled(BOX_TITLE)
+
+    def next_box(self):
+        """Answers with OK (empty or unmoved, so mostly wrong) until a box
+        shows; "Nouvelle série" starts a series whenever none runs, and where
+        it stands nothing is shown during one."""
+        for _ in range(6):
+            for button in (DEMARRE, VALID1, VALID2):
+                self.click_layout(button)
+                found = wait_for(self.boxes, 0.6)
+                if found:
+                    return found[0]
+        return None
+
+    def box_offset(self, box):
+        frame = settled(lambda: self.x.frame_rect(box))
+        if not frame:
+            return None
+        x, y, w, h = frame
+        return (round(x + w / 2 - SCREEN[0] / 2), round(y + h / 2 - SCREEN[1] / 2))
+
+    # A click on the window behind the box: the box must stay above it and
+    # keep the keyboard.
+    def stays_on_top(self, box):
+        self.click_layout(BACKGROUND)
+        time.sleep(0.5)  # a measurement, not a test: the desktop's answer to the click
+        stacking = self.x.stacking()
+        above = box in stacking and self.window in stacking and \
+            stacking.index(box) > stacking.index(self.window)
+        return above and self.x.active() == box
+
+    def close_box(self, box):
+        if self.x.active() != box:
+            self.x.run("xdotool", "windowactivate", "--sync", str(box))
+        self.x.key("Return")
+        if not wait_for(lambda: box not in self.boxes(), 2):
+            self.x.run("wmctrl", "-i", "-c", hex(box))
+            wait_for(lambda: box not in self.boxes(), 2)
+
+    def quit_status(self):
+        for box in self.boxes():
+            self.close_box(box)
+        self.click_layout(QUITTER)
+        try:
+            return self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            return "still running"
+
+    def measure(self, starts, boxes):
+        maximised = sum(self.starts_maximised() for _ in range(starts))
+        row = {"maximised": f"{maximised}/{starts}"}
+        if not self.start():
+            row["offset"] = "no window"
+            return row
+        settled(lambda: self.x.client_rect(self.window), timeout=4, still=0.8)
+        offsets, on_top = [], 0
+        while len(offsets) < boxes:
+            box = self.next_box()
+            if not box:
+                break
+            offsets.append(self.box_offset(box))
+            on_top += self.stays_on_top(box)
+            self.close_box(box)
+        row["offset"] = describe_offsets(offsets)
+        row["on_top"] = f"{on_top}/{len(offsets)}"
+        row["quit"] = self.quit_status()
+        self.end()
+        return row
+
+
+def describe_offsets(offsets):
+    known = [o for o in offsets if o]
+    if not known:
+        return "no box"
+    worst = max(known, key=lambda o: abs(o[0]) + abs(o[1]))
+    centred = sum(abs(dx) <= 3 and abs(dy) <= 3 for dx, dy in known)
+    return f"{centred}/{len(offsets)} within 3 px, worst {worst[0]:+d},{worst[1]:+d}"

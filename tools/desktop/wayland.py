@@ -1,0 +1,234 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program on a headless Wayland compositor, driven over AT-SPI (no
+client may synthesise clicks there) on a private session bus.
+
+KWin tells where its windows stand through its scripting interface; mutter
+run without GNOME Shell tells nothing, so there only what the program itself
+reports over AT-SPI (its window's size, which window is active) is known."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+from pathlib import Path
+
+from session import DesktopError, SCREEN, stop, wait_for
+
+OUTPUT = SCREEN
+# On the maximised main window, clear of its controls and of a box, wherever
+# the compositor puts that (mutter: near the top-left corner).
+BEHIND_THE_BOX = (20, 700)
+
+
+class Compositor:
+    def __init__(self, name):
+        self.name = name
+        self.folder = None
+        self.processes = []
+        self.env = None
+        self.log = None
+        self.remote = None
+
+    # --- sessions -------------------------------------------------------
+
+    def __enter__(self):
+        self.folder = Path(tempfile.mkdtemp(prefix="planibus-desktops-"))
+        runtime = self.folder / "runtime"
+        runtime.mkdir(mode=0o700)
+        env = dict(os.environ, XDG_RUNTIME_DIR=str(runtime))
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+            env.pop(name, None)
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               text=True)
+        self.processes.append(bus)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        socket = "planibus-" + self.name
+        self.log = open(self.folder / "compositor.log", "w+")
+        self.processes.append(subprocess.Popen(self.command(socket), env=env,
+                                               stdout=self.log, stderr=subprocess.STDOUT))
+        if not wait_for(lambda: (runtime / socket).exists(), 15):
+            self.__exit__()
+            raise DesktopError(self.name + " made no Wayland socket")
+        env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env = env
+        return self
+
+    def command(self, socket):
+        if self.name == "kwin_wayland":
+            # Debian gives kwin_wayland a file capability, which a container
+            # may refuse to honour at exec; a copy without it runs the same.
+            kwin = shutil.which("kwin_wayland")
+            copy = self.folder / "kwin_wayland"
+            shutil.copy(kwin, copy)
+            return [str(copy), "--virtual", "--width", str(OUTPUT[0]), "--height",
+                    str(OUTPUT[1]), "--socket", socket, "--no-lockscreen"]
+        return ["mutter", "--headless", "--wayland", "--no-x11", "--wayland-display", socket,
+                "--virtual-monitor", f"{OUTPUT[0]}x{OUTPUT[1]}"]
+
+    def __exit__(self, *_):
+        for process in reversed(self.processes):
+            stop(process)
+        if self.log:
+            self.log.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # --- KWin's view of its windows ---------------------------------------
+
+    def kwin_windows(self):
+        """Each window KWin manages: caption, frame, active, stacking place."""
+        if self.name != "kwin_wayland":
+            return None
+        tag = "planibus-" + uuid.uuid4().hex
+        script = self.folder / (tag + ".js")
+        script.write_text(
+            "var out = [];\n"
+            "var all = workspace.clientList();\n"
+            "for (var i = 0; i < all.length; i++) { var c = all[i], g = c.frameGeometry;\n"
+            "  out.push({caption: c.caption, x: g.x, y: g.y, w: g.width, h: g.height,\n"
+            "    active: workspace.activeClient === c, stacking: c.stackingOrder,\n"
+            "    icon: String(c.icon)}); }\n"
+            f"print('{tag} ' + JSON.stringify(out));\n")
+        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
+        self.kwin_call("start")
+        line = wait_for(lambda: self.logged(tag), 3)
+        self.kwin_call("unloadScript", f"string:{tag}")
+        return json.loads(line.split(tag + " ", 1)[1]) if line else None
+
+    def kwin_activate(self, caption):
+        tag = "planibus-" + uuid.uuid4().hex
+        script = self.folder / (tag + ".js")
+        script.write_text(
+            "var all = workspace.clientList();\n"
+            "for (var i = 0; i < all.length; i++)\n"
+            f"  if (all[i].caption === {json.dumps(caption)}) workspace.activeClient = all[i];\n"
+            f"print('{tag} done');\n")
+        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
+        self.kwin_call("start")
+        wait_for(lambda: self.logged(tag), 3)
+        self.kwin_call("unloadScript", f"string:{tag}")
+
+    def kwin_call(self, method, *arguments):
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
+                        "/Scripting", "org.kde.kwin.Scripting." + method, *arguments],
+                       env=self.env, capture_output=True, timeout=5)
+
+    def logged(self, tag):
+        self.log.flush()
+        text = (self.folder / "compositor.log").read_text(errors="replace")
+        return next((line for line in text.splitlines() if tag + " " in line), None)
+
+    # --- measuring ----------------------------------------------------------
+
+    def measure(self, program, starts, boxes):
+        # AT-SPI keeps the session bus it first finds for the whole process:
+        # one process per compositor (see main below).
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        from accessible import Program
+        maximised = 0
+        for _ in range(starts):
+            with Program(program, self.env) as app:
+                maximised += bool(app.window() and self.is_maximised(app))
+        row = {"maximised": f"{maximised}/{starts}"}
+        with Program(program, self.env) as app:
+            if not app.window():
+                row["offset"] = "no window"
+                return row
+            offsets, on_top = [], []
+            for _ in range(boxes):
+                box = app.next_box()
+                if not box:
+                    break
+                offsets.append(self.box_offset())
+                on_top.append(self.stays_on_top(app))
+                app.close_box()
+            row["offset"] = describe(offsets)
+            known = [t for t in on_top if t is not None]
+            row["on_top"] = f"{sum(known)}/{len(known)}" if known else "no input"
+            row["quit"] = app.quit()
+        return row
+
+    def is_maximised(self, app):
+        windows = self.kwin_windows()
+        if windows is not None:
+            main = [w for w in windows if w["caption"] == "PLANIBUS"]
+            return bool(main) and (main[0]["w"], main[0]["h"]) == OUTPUT
+        size = app.window_size()  # the client area, without Qt's own frame
+        # Qt draws its own frame there: a few pixels each side, a title bar.
+        return bool(size) and size[0] >= OUTPUT[0] - 10 and size[1] >= OUTPUT[1] - 60
+
+    def box_offset(self):
+        if self.name != "kwin_wayland":
+            return None
+        windows = wait_for(lambda: [w for w in self.kwin_windows() or []
+                                    if w["caption"] == "planibus"], 2)
+        if not windows:
+            return None
+        time.sleep(0.3)
+        box = [w for w in self.kwin_windows() if w["caption"] == "planibus"][0]
+        return (round(box["x"] + box["w"] / 2 - OUTPUT[0] / 2),
+                round(box["y"] + box["h"] / 2 - OUTPUT[1] / 2))
+
+    # What a click on the window behind the box asks of the compositor: to
+    # activate that window. The box must stay above it and stay active.
+    def stays_on_top(self, app):
+        if self.name == "kwin_wayland":
+            self.kwin_activate("PLANIBUS")
+            time.sleep(0.5)
+            windows = self.kwin_windows() or []
+            main = [w for w in windows if w["caption"] == "PLANIBUS"]
+            box = [w for w in windows if w["caption"] == "planibus"]
+            return bool(main and box) and box[0]["stacking"] > main[0]["stacking"] and \
+                box[0]["active"]
+        self.mutter_click(BEHIND_THE_BOX)
+        time.sleep(0.5)  # a measurement: the compositor's answer to the click
+        return app.box_is_active()  # mutter tells no stacking; the box keeps the keyboard
+
+    # Mutter's remote-desktop interface moves the pointer by steps only
+    # (absolute moves need a screen cast): into the top-left corner first.
+    def mutter_click(self, point):
+        if not self.remote:
+            import dbus
+            bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+            name = "org.gnome.Mutter.RemoteDesktop"
+            path = bus.get_object(name, "/org/gnome/Mutter/RemoteDesktop").CreateSession(
+                dbus_interface=name)
+            self.remote = dbus.Interface(bus.get_object(name, path), name + ".Session")
+            self.remote.Start()
+        self.remote.NotifyPointerMotionRelative(-10.0 * OUTPUT[0], -10.0 * OUTPUT[1])
+        self.remote.NotifyPointerMotionRelative(float(point[0]), float(point[1]))
+        left_button = 0x110  # BTN_LEFT
+        self.remote.NotifyPointerButton(left_button, True)
+        self.remote.NotifyPointerButton(left_button, False)
+
+
+def describe(offsets):
+    known = [o for o in offsets if o]
+    if not offsets:
+        return "no box"
+    if not known:
+        return f"{len(offsets)} boxes, place unknown"
+    worst = max(known, key=lambda o: abs(o[0]) + abs(o[1]))
+    centred = sum(abs(dx) <= 3 and abs(dy) <= 3 for dx, dy in known)
+    return f"{centred}/{len(offsets)} within 3 px, worst {worst[0]:+d},{worst[1]:+d}"
+
+
+def measure_in_own_process(name, program, starts, boxes):
+    done = subprocess.run([sys.executable, __file__, name, program, str(starts), str(boxes)],
+                          capture_output=True, text=True, timeout=900)
+    if done.returncode != 0:
+        raise DesktopError(done.stderr.strip().splitlines()[-1] if done.stderr.strip()
+                           else f"status {done.returncode}")
+    return json.loads(done.stdout)
+
+
+if __name__ == "__main__":
+    name, program, starts, boxes = sys.argv[1:5]
+    with Compositor(name) as compositor:
+        print(json.dumps(compositor.measure(program, int(starts), int(boxes))))
