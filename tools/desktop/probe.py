@@ -69,6 +69,17 @@ class ProgramProbe:
         self.end()
         return maximised
 
+    def restored_frame(self):
+        """The frame once the pupil un-maximises the window."""
+        if not self.start():
+            return "no window"
+        settled(lambda: self.x.client_rect(self.window), timeout=4, still=0.8)
+        self.x.run("wmctrl", "-i", "-r", hex(self.window), "-b",
+                   "remove,maximized_vert,maximized_horz")
+        frame = settled(lambda: self.x.frame_rect(self.window), timeout=4, still=0.8)
+        self.end()
+        return describe_frame(frame)
+
     def boxes(self):
         return self.x.windows_titled(BOX_TITLE)
 
@@ -120,7 +131,7 @@ class ProgramProbe:
 
     def measure(self, starts, boxes):
         maximised = sum(self.starts_maximised() for _ in range(starts))
-        row = {"maximised": f"{maximised}/{starts}"}
+        row = {"maximised": f"{maximised}/{starts}", "restored": self.restored_frame()}
         if not self.start():
             row["offset"] = "no window"
             return row
@@ -147,3 +158,10 @@ def describe_offsets(offsets):
     worst = max(known, key=lambda o: abs(o[0]) + abs(o[1]))
     centred = sum(abs(dx) <= 3 and abs(dy) <= 3 for dx, dy in known)
     return f"{centred}/{len(offsets)} within 3 px, worst {worst[0]:+d},{worst[1]:+d}"
+
+
+def describe_frame(frame):
+    if not frame:
+        return "unknown"
+    x, y, w, h = frame
+    return f"{w}x{h} at {x},{y}"

@@ -26,8 +26,9 @@ BEHIND_THE_BOX = (20, 700)
 
 
 class Compositor:
-    def __init__(self, name):
+    def __init__(self, name, data_dir=None):
         self.name = name
+        self.data_dir = data_dir  # where the compositor finds desktop entries and icons
         self.folder = None
         self.processes = []
         self.env = None
@@ -43,6 +44,9 @@ class Compositor:
         env = dict(os.environ, XDG_RUNTIME_DIR=str(runtime))
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
             env.pop(name, None)
+        if self.data_dir:
+            env["XDG_DATA_DIRS"] = self.data_dir + ":" + env.get("XDG_DATA_DIRS",
+                                                                 "/usr/local/share:/usr/share")
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                text=True)
@@ -101,6 +105,39 @@ class Compositor:
         self.kwin_call("unloadScript", f"string:{tag}")
         return json.loads(line.split(tag + " ", 1)[1]) if line else None
 
+    def kwin_restore(self, caption):
+        self.kwin_run(f"var all = workspace.clientList();\n"
+                      f"for (var i = 0; i < all.length; i++)\n"
+                      f"  if (all[i].caption === {json.dumps(caption)}) all[i].setMaximize(false, false);\n")
+
+    def kwin_run(self, code):
+        tag = "planibus-" + uuid.uuid4().hex
+        script = self.folder / (tag + ".js")
+        script.write_text(code + f"print('{tag} done');\n")
+        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
+        self.kwin_call("start")
+        wait_for(lambda: self.logged(tag), 3)
+        self.kwin_call("unloadScript", f"string:{tag}")
+
+    def restored_frame(self, program):
+        """The frame once un-maximised; where it stands is the compositor's choice."""
+        if self.name != "kwin_wayland":
+            return "no input for it"
+        process = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            if not wait_for(lambda: [w for w in self.kwin_windows() or []
+                                     if w["caption"] == "PLANIBUS"], 10):
+                return "no window"
+            time.sleep(1)  # the window has been maximised
+            self.kwin_restore("PLANIBUS")
+            time.sleep(1.5)  # and is settled again
+            main = [w for w in self.kwin_windows() or [] if w["caption"] == "PLANIBUS"]
+        finally:
+            stop(process)
+        return f"{main[0]['w']}x{main[0]['h']} at {main[0]['x']},{main[0]['y']}" if main \
+            else "no window"
+
     def kwin_activate(self, caption):
         tag = "planibus-" + uuid.uuid4().hex
         script = self.folder / (tag + ".js")
@@ -135,7 +172,7 @@ class Compositor:
         for _ in range(starts):
             with Program(program, self.env) as app:
                 maximised += bool(app.window() and self.is_maximised(app))
-        row = {"maximised": f"{maximised}/{starts}"}
+        row = {"maximised": f"{maximised}/{starts}", "restored": self.restored_frame(program)}
         with Program(program, self.env) as app:
             if not app.window():
                 row["offset"] = "no window"
@@ -153,6 +190,21 @@ class Compositor:
             row["on_top"] = f"{sum(known)}/{len(known)}" if known else "no input"
             row["quit"] = app.quit()
         return row
+
+    def title_bar_icon(self, program):
+        """The icon KWin shows in the main window's title bar: on Wayland it
+        takes the one of the desktop entry the window's app id names."""
+        process = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            main = wait_for(lambda: [w for w in self.kwin_windows() or []
+                                     if w["caption"] == "PLANIBUS"], 10)
+        finally:
+            stop(process)
+        if not main:
+            return "no window"
+        icon = main[0]["icon"]
+        return icon.split('QIcon("', 1)[1].split('"', 1)[0] if 'QIcon("' in icon else "none"
 
     def is_maximised(self, app):
         windows = self.kwin_windows()
@@ -219,8 +271,9 @@ def describe(offsets):
     return f"{centred}/{len(offsets)} within 3 px, worst {worst[0]:+d},{worst[1]:+d}"
 
 
-def measure_in_own_process(name, program, starts, boxes):
-    done = subprocess.run([sys.executable, __file__, name, program, str(starts), str(boxes)],
+def measure_in_own_process(name, program, starts, boxes, data_dir=""):
+    done = subprocess.run([sys.executable, __file__, name, program, str(starts), str(boxes),
+                           data_dir],
                           capture_output=True, text=True, timeout=900)
     if done.returncode != 0:
         raise DesktopError(done.stderr.strip().splitlines()[-1] if done.stderr.strip()
@@ -229,6 +282,12 @@ def measure_in_own_process(name, program, starts, boxes):
 
 
 if __name__ == "__main__":
-    name, program, starts, boxes = sys.argv[1:5]
+    name, program, starts, boxes, data_dir = (sys.argv[1:6] + [""])[:5]
     with Compositor(name) as compositor:
-        print(json.dumps(compositor.measure(program, int(starts), int(boxes))))
+        row = compositor.measure(program, int(starts), int(boxes))
+        if name == "kwin_wayland":
+            row["icon"] = "build tree: " + compositor.title_bar_icon(program)
+    if name == "kwin_wayland" and data_dir:
+        with Compositor(name, data_dir) as compositor:
+            row["icon"] += "; installed: " + compositor.title_bar_icon(program)
+    print(json.dumps(row))
