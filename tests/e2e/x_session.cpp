@@ -26,7 +26,8 @@ const QStringList serverArguments{
 };
 
 // Each without session management, which nothing here offers; xfwm4 without
-// its compositor, which Xvfb cannot feed.
+// its compositor, which Xvfb cannot feed. tools/desktop/session.py starts
+// them the same way.
 const QList<WindowManager> knownWindowManagers{
     {"openbox", {"openbox", "--sm-disable"}},
     {"xfwm4", {"xfwm4", "--sm-client-disable", "--compositor=off"}},
