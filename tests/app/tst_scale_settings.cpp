@@ -6,6 +6,7 @@
 // setting needs an application of its own, so each case runs this program
 // again as a child that reports its window's scale.
 #include "scale_settings.h"
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QApplication>
@@ -117,13 +118,14 @@ void ScaleSettingsTest::theWindowIsScaledByAWholeNumber() {
                                    : QStringLiteral("offscreen"));
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childFlag)});
+    child.start(QCoreApplication::applicationFilePath(),
+                {planibus::test::runningSuite(), QString::fromLatin1(childFlag)});
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(child.readAllStandardOutput().trimmed().toDouble(), scale);
 }
 
-int main(int argc, char* argv[]) {
+static int runScaleSettingsTest(int argc, char* argv[]) {
     if (argc > 1 && qstrcmp(argv[1], childFlag) == 0)
         return reportScale(argc, argv);
     QCoreApplication application(argc, argv);
@@ -131,5 +133,6 @@ int main(int argc, char* argv[]) {
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+PLANIBUS_TEST_OWN_MAIN(runScaleSettingsTest);
 
 #include "tst_scale_settings.moc"

@@ -5,6 +5,7 @@
 // for, and whether there is a desktop to show the window on.
 #include "command_line.h"
 #include "display.h"
+#include "test_runner.h"
 
 #include <QTest>
 
@@ -83,5 +84,5 @@ void TestStart::aDesktopIsNamedOrChosen() {
     QCOMPARE(desktopAvailable(arguments, environment), available);
 }
 
-QTEST_GUILESS_MAIN(TestStart)
+PLANIBUS_TEST_GUILESS_MAIN(TestStart);
 #include "tst_start.moc"

@@ -11,6 +11,7 @@
 #include "message_boxes.h"
 #include "picture_checks.h"
 #include "screen_layout.h"
+#include "test_runner.h"
 #include "x_session.h"
 #include "x_windows.h"
 #include "xdotool.h"
@@ -677,7 +678,7 @@ void PlanibusEndToEnd::cleanupTestCase() {
 // connection's memory unfreed, which the leak checker reports. The test runner
 // may ask Qt for the offscreen platform; that would see nothing, so xcb is set
 // here.
-int main(int argc, char** argv) {
+static int runEndToEndTest(int argc, char** argv) {
     const std::optional<WindowManager> manager = chosenWindowManager();
     XSession session(manager.value_or(WindowManager{}));
     QString sessionError;
@@ -700,5 +701,6 @@ int main(int argc, char** argv) {
     session.stop();
     return result;
 }
+PLANIBUS_TEST_OWN_MAIN(runEndToEndTest);
 
 #include "tst_planibus.moc"

@@ -5,6 +5,7 @@
 // of a placed answer.
 #include "game.h"
 #include "qt_text.h"
+#include "test_runner.h"
 
 #include <QTest>
 
@@ -221,5 +222,5 @@ void TestDeplacements::pointPlaceNeedsBothCoordinates() {
     QCOMPARE(p.jeu.pointPlace(), place);
 }
 
-QTEST_GUILESS_MAIN(TestDeplacements)
+PLANIBUS_TEST_GUILESS_MAIN(TestDeplacements);
 #include "tst_deplacements.moc"

@@ -3,6 +3,7 @@
 
 // Reading a marker's corner back as the grid node it stands on.
 #include "grille.h"
+#include "test_runner.h"
 
 #include <QTest>
 
@@ -52,5 +53,5 @@ void TestGrille::cornersOffTheNodesAreOnNoNode() {
                               : QString()));
 }
 
-QTEST_GUILESS_MAIN(TestGrille)
+PLANIBUS_TEST_GUILESS_MAIN(TestGrille);
 #include "tst_grille.moc"

@@ -5,6 +5,7 @@
 // correcting and ending.
 #include "game.h"
 #include "qt_text.h"
+#include "test_runner.h"
 #include "textes.h"
 
 #include <QTest>
@@ -387,5 +388,5 @@ void TestJeu::okBeforeAnySeriesDoesNothing() {
     QVERIFY(!p.jeu.correctionAffichee());
 }
 
-QTEST_GUILESS_MAIN(TestJeu)
+PLANIBUS_TEST_GUILESS_MAIN(TestJeu);
 #include "tst_jeu.moc"

@@ -6,6 +6,7 @@
 #include "game.h"
 #include "qt_text.h"
 #include "reponse.h"
+#include "test_runner.h"
 
 #include <QTest>
 
@@ -108,5 +109,5 @@ void TestReponse::judgesWhatRepHoldsForTheCurrentQuestion() {
     QVERIFY(p.ecran.log("Text (").empty());
 }
 
-QTEST_GUILESS_MAIN(TestReponse)
+PLANIBUS_TEST_GUILESS_MAIN(TestReponse);
 #include "tst_reponse.moc"

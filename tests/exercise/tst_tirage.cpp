@@ -4,6 +4,7 @@
 // Drawing a series: kinds, ranges, the draw order and ten distinct points.
 #include "game.h"
 #include "qt_text.h"
+#include "test_runner.h"
 
 #include <QTest>
 #include <chrono>
@@ -174,5 +175,5 @@ void TestTirage::clockSourceIsSeededAfreshEachRun() {
     QVERIFY(draws(second) != firstDraws);
 }
 
-QTEST_GUILESS_MAIN(TestTirage)
+PLANIBUS_TEST_GUILESS_MAIN(TestTirage);
 #include "tst_tirage.moc"

@@ -4,6 +4,7 @@
 // The paletted bitmap the pictures are stored in.
 #include "bitmap.h"
 #include "picture_text.h"
+#include "test_runner.h"
 
 #include <QTest>
 #include <stdexcept>
@@ -109,5 +110,5 @@ void TestBitmap::rowsOutsideThePictureThrow() {
     QVERIFY(Bitmap({0, 2}, 1, {black, white}).row(1).empty());
 }
 
-QTEST_GUILESS_MAIN(TestBitmap)
+PLANIBUS_TEST_GUILESS_MAIN(TestBitmap);
 #include "tst_bitmap.moc"

@@ -4,6 +4,7 @@
 // Every picture's size and depth, its transparent colour, and the shrinking rule.
 #include "catalogue.h"
 #include "picture_text.h"
+#include "test_runner.h"
 
 #include <QTest>
 
@@ -124,5 +125,5 @@ void TestDisplayRules::picturesShrinkProportionallyButNeverGrow() {
     QCOMPARE(shownSize(picture, control), shown);
 }
 
-QTEST_GUILESS_MAIN(TestDisplayRules)
+PLANIBUS_TEST_GUILESS_MAIN(TestDisplayRules);
 #include "tst_display_rules.moc"

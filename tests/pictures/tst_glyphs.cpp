@@ -4,6 +4,7 @@
 // The six glyphs of the move buttons: four double arrows and two reflections.
 #include "catalogue.h"
 #include "picture_text.h"
+#include "test_runner.h"
 
 #include <QTest>
 
@@ -102,5 +103,5 @@ void TestGlyphs::horizontalReflectionGlyphHasItsAxisArrowsAndOutlinedSigns() {
     QCOMPARE(pictureRows(horizontalReflectionGlyph()), expected);
 }
 
-QTEST_GUILESS_MAIN(TestGlyphs)
+PLANIBUS_TEST_GUILESS_MAIN(TestGlyphs);
 #include "tst_glyphs.moc"

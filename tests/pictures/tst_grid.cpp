@@ -4,6 +4,7 @@
 // The coordinate grid: its origin, units, axes, arrowheads, ticks, plus signs and figures.
 #include "catalogue.h"
 #include "picture_text.h"
+#include "test_runner.h"
 
 #include <QTest>
 
@@ -251,5 +252,5 @@ void TestGrid::figuresSitInTheirBoxes() {
     QCOMPARE(pictureRows(picture, left, top, rows.front().size(), rows.size()), rows);
 }
 
-QTEST_GUILESS_MAIN(TestGrid)
+PLANIBUS_TEST_GUILESS_MAIN(TestGrid);
 #include "tst_grid.moc"

@@ -6,6 +6,7 @@
 // same pixels as squares.
 #include "catalogue.h"
 #include "qt_pictures.h"
+#include "test_runner.h"
 
 #include <QFile>
 #include <QImage>
@@ -112,5 +113,5 @@ void TestIconFiles::theSvgDrawsEveryPixelAsASquare() {
     QCOMPARE(painted, drawing());
 }
 
-QTEST_GUILESS_MAIN(TestIconFiles)
+PLANIBUS_TEST_GUILESS_MAIN(TestIconFiles);
 #include "tst_icon_files.moc"

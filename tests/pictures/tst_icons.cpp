@@ -4,6 +4,7 @@
 // The window icon's speckled bands and the application icon's yellow "5".
 #include "catalogue.h"
 #include "picture_text.h"
+#include "test_runner.h"
 
 #include <QSet>
 #include <QTest>
@@ -122,5 +123,5 @@ void TestIcons::applicationIconUsesTheTwelveColoursAndBlack() {
     QCOMPARE(lettersIn(applicationIcon()), letterSet("P.BMYRGCgTNO#"));
 }
 
-QTEST_GUILESS_MAIN(TestIcons)
+PLANIBUS_TEST_GUILESS_MAIN(TestIcons);
 #include "tst_icons.moc"

@@ -4,6 +4,7 @@
 // The black cross of point A and the red cross of the correction.
 #include "catalogue.h"
 #include "picture_text.h"
+#include "test_runner.h"
 
 #include <QTest>
 
@@ -44,5 +45,5 @@ void TestMarkers::correctionCrossIsARedXInsideABlackFrame() {
     QCOMPARE(pictureRows(correctionCross()), expected);
 }
 
-QTEST_GUILESS_MAIN(TestMarkers)
+PLANIBUS_TEST_GUILESS_MAIN(TestMarkers);
 #include "tst_markers.moc"

@@ -5,6 +5,7 @@
 // shrunk without smoothing, and the icons opaque.
 #include "catalogue.h"
 #include "qt_pictures.h"
+#include "test_runner.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -146,5 +147,5 @@ void TestQtPictures::iconsAreOpaqueAndMatchTheirDrawings() {
     QCOMPARE(application.pixel(8, 8), qRgba(0, 0, 0, 255));
 }
 
-QTEST_MAIN(TestQtPictures)
+PLANIBUS_TEST_MAIN(TestQtPictures);
 #include "tst_qt_pictures.moc"

@@ -5,6 +5,7 @@
 // glyph buttons and the edit box their hint, pictures a short name, the two
 // crosses the grid node they stand on, the main window its caption as a
 // window, and the message box its text.
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QAccessible>
@@ -203,5 +204,5 @@ void AccessibilityTest::theCorrectionCrossTellsTheTarget() {
     QCOMPARE(placeOf(w.fm.control(Controle::pt)), QStringLiteral("(0;2)"));
 }
 
-QTEST_MAIN(AccessibilityTest)
+PLANIBUS_TEST_MAIN(AccessibilityTest);
 #include "tst_accessibility.moc"

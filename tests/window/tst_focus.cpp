@@ -3,6 +3,7 @@
 
 // Keyboard focus: its order, the keys that move it or press buttons, where it
 // goes when the window becomes active, and that hiding a control drops it.
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QLabel>
@@ -395,5 +396,5 @@ void FocusTest::destroyingTheWindowWithAFocusedControlRunsNoWindowCode() {
     QCOMPARE(QApplication::focusWidget(), nullptr);
 }
 
-QTEST_MAIN(FocusTest)
+PLANIBUS_TEST_MAIN(FocusTest);
 #include "tst_focus.moc"

@@ -4,6 +4,7 @@
 // Qt's own texts in the window are French too: the edit box's context menu
 // reads "Annuler", not "Undo", whatever the locale.
 #include "qt_french.h"
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QAction>
@@ -72,5 +73,5 @@ void FrenchTest::theEditBoxMenuIsFrench() {
         QVERIFY2(!entries.contains(QLatin1String(english)), english);
 }
 
-QTEST_MAIN(FrenchTest)
+PLANIBUS_TEST_MAIN(FrenchTest);
 #include "tst_french.moc"

@@ -8,6 +8,7 @@
 // with the usual fonts and once on a font set with no comic face
 // (PLANIBUS_EXPECTED_FACE then names the face that must be in use).
 #include "layout.h"
+#include "test_runner.h"
 #include "textes.h"
 #include "window_test_kit.h"
 
@@ -112,5 +113,5 @@ void LabelsFitTest::buttonTextsFitTheirButtons() {
     QVERIFY(metrics.height() <= b->height());
 }
 
-QTEST_MAIN(LabelsFitTest)
+PLANIBUS_TEST_MAIN(LabelsFitTest);
 #include "tst_labels_fit.moc"

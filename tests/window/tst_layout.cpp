@@ -3,6 +3,7 @@
 
 // The window as it first appears: every control's kind, place, size, text,
 // hint, font and visibility, and the window's own properties.
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QAbstractButton>
@@ -257,5 +258,5 @@ void LayoutTest::creationSeedsTheDrawOnce() {
     QCOMPARE(w.generateur.seedings, 1); // neither showing nor a series seeds again
 }
 
-QTEST_MAIN(LayoutTest)
+PLANIBUS_TEST_MAIN(LayoutTest);
 #include "tst_layout.moc"

@@ -4,6 +4,7 @@
 // The message box of ShowMessage: its look, the ways to close it, its size and
 // place, its title, and that the window behind waits but still repaints.
 #include "application_title.h"
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QAbstractButton>
@@ -269,7 +270,7 @@ void MessageBoxTest::theBoxIsTitledWithTheProgramFileName() {
     QString title;
     pupil.whileUp = [&](QMessageBox& box) { title = box.windowTitle(); };
     w.fm.ShowMessage("Un message");
-    QCOMPARE(title, QStringLiteral("tst_message_box"));
+    QCOMPARE(title, QStringLiteral("planibus_window_tests"));
     QCOMPARE(w.fm.windowTitle(), QStringLiteral("PLANIBUS"));
 }
 
@@ -307,12 +308,12 @@ void MessageBoxTest::aRenamedCopyShowsItsOwnName() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     run.setProcessEnvironment(environment);
-    run.start(copy, {QStringLiteral("--print-title")});
+    run.start(copy, {planibus::test::runningSuite(), QStringLiteral("--print-title")});
     QVERIFY(run.waitForFinished(20000));
     QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()), QStringLiteral("Planibus"));
 }
 
-int main(int argc, char* argv[]) {
+static int runMessageBoxTest(int argc, char* argv[]) {
     QApplication application(argc, argv);
     if (QCoreApplication::arguments().contains(QStringLiteral("--print-title"))) {
         QTextStream(stdout) << window::applicationTitle();
@@ -322,5 +323,6 @@ int main(int argc, char* argv[]) {
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+PLANIBUS_TEST_OWN_MAIN(runMessageBoxTest);
 
 #include "tst_message_box.moc"

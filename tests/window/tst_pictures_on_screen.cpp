@@ -4,6 +4,7 @@
 // The pictures as the window shows them: shrunk to their control without
 // smoothing, drawn from its corner, their transparent colour showing what
 // lies behind.
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QApplication>
@@ -100,5 +101,5 @@ void PicturesOnScreenTest::onlyBlackAndTheWindowColourShowInTheGridAndCross() {
     }
 }
 
-QTEST_MAIN(PicturesOnScreenTest)
+PLANIBUS_TEST_MAIN(PicturesOnScreenTest);
 #include "tst_pictures_on_screen.moc"

@@ -6,6 +6,7 @@
 // the message boxes and the correction show on the window. The rules of the
 // series and of the moves are checked on the logic (exercise/tst_jeu,
 // exercise/tst_deplacements).
+#include "test_runner.h"
 #include "textes.h"
 #include "window_test_kit.h"
 
@@ -156,5 +157,5 @@ void PupilPlayTest::wrongAnswersGetTheirMessageOrCorrection() {
     QCOMPARE(QPoint(fm.Left(Controle::nom), fm.Top(Controle::nom)), QPoint(696, 295));
 }
 
-QTEST_MAIN(PupilPlayTest)
+PLANIBUS_TEST_MAIN(PupilPlayTest);
 #include "tst_pupil_play.moc"

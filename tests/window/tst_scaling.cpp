@@ -4,6 +4,7 @@
 // On a screen set to 150 %, the window scaled by a whole number (200 %, see
 // app/tst_scale_settings) keeps its layout and its pictures stay sharp.
 #include "scale_settings.h"
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QApplication>
@@ -48,12 +49,13 @@ void ScalingTest::scaledPicturesAreNotSmoothed() {
     }
 }
 
-int main(int argc, char* argv[]) {
+static int runScalingTest(int argc, char* argv[]) {
     app::useWholeNumberScaling();
     QApplication application(argc, argv);
     ScalingTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+PLANIBUS_TEST_OWN_MAIN(runScalingTest);
 
 #include "tst_scaling.moc"

@@ -3,6 +3,7 @@
 
 // A window smaller than its controls scrolls; scrolling and resizing never
 // change a layout position, so answers are judged the same.
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QAbstractButton>
@@ -201,5 +202,5 @@ void ScrollingTest::theScrollBarsFollowWritesMadeBeforeAMessageBox() {
     QVERIFY(noBars(w.fm));
 }
 
-QTEST_MAIN(ScrollingTest)
+PLANIBUS_TEST_MAIN(ScrollingTest);
 #include "tst_scrolling.moc"

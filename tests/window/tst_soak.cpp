@@ -12,6 +12,7 @@
 #include "grille.h"
 #include "layout.h"
 #include "seeded_draws.h"
+#include "test_runner.h"
 #include "textes.h"
 #include "window_test_kit.h"
 
@@ -430,5 +431,5 @@ void SoakTest::randomPlayKeepsEveryRule() {
     QVERIFY(soak.scores > 0);
 }
 
-QTEST_MAIN(SoakTest)
+PLANIBUS_TEST_MAIN(SoakTest);
 #include "tst_soak.moc"

@@ -5,6 +5,7 @@
 // the glyph one pixel down and right, a click on release inside, every press
 // counted.
 #include "speed_button.h"
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QTest>
@@ -148,5 +149,5 @@ void SpeedButtonTest::aDoubleClickOnOkIsTwoClicksToo() {
     QCOMPARE(w_->fm.jeu().numero(), 2);
 }
 
-QTEST_MAIN(SpeedButtonTest)
+PLANIBUS_TEST_MAIN(SpeedButtonTest);
 #include "tst_speed_button.moc"

@@ -4,6 +4,7 @@
 // Start and end: shown maximised with its restored place kept for later, and
 // closed without a question by "Quitter" or the close box.
 #include "start_up.h"
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QApplication>
@@ -79,5 +80,5 @@ void StartUpTest::theCloseBoxClosesWithoutAsking() {
     QVERIFY(nobody.texts.isEmpty());
 }
 
-QTEST_MAIN(StartUpTest)
+PLANIBUS_TEST_MAIN(StartUpTest);
 #include "tst_start_up.moc"

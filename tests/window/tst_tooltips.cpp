@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Tooltips: which controls show one, with what text, when it comes and goes.
+#include "test_runner.h"
 #include "tooltips.h"
 #include "window_test_kit.h"
 
@@ -236,5 +237,5 @@ void TooltipTest::pressingAControlSpendsItsTooltip() {
     QVERIFY(!QToolTip::isVisible());
 }
 
-QTEST_MAIN(TooltipTest)
+PLANIBUS_TEST_MAIN(TooltipTest);
 #include "tst_tooltips.moc"

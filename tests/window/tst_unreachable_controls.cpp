@@ -6,6 +6,7 @@
 // window is closing. Assistive tools press hidden buttons too, and input may
 // still be queued when "Quitter" closes the window.
 #include "grille.h"
+#include "test_runner.h"
 #include "window_test_kit.h"
 
 #include <QMouseEvent>
@@ -217,5 +218,5 @@ void UnreachableControlsTest::noBoxOpensOnceTheWindowIsClosing() {
     QVERIFY(!fm.isVisible());
 }
 
-QTEST_MAIN(UnreachableControlsTest)
+PLANIBUS_TEST_MAIN(UnreachableControlsTest);
 #include "tst_unreachable_controls.moc"

@@ -1,0 +1,72 @@
+# SPDX-FileCopyrightText: 2026 The Planibus developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The one way to register a test:
+#
+#   planibus_add_test(<folder> <name>
+#                     [SOURCES <file>...] [LIBRARIES <target>...]
+#                     [SUITE <suite>] [COMMAND <command> <argument>...]
+#                     [OFFSCREEN] [SCREEN <config.json>] [ENVIRONMENT <VAR=value>...]
+#                     [TIMEOUT <seconds>] [PROPERTIES <property> <value>...])
+#
+# registers the CTest test <folder>.<name>. By default tests/<folder>/<name>.cpp
+# (and SOURCES) is a Qt Test suite (test_runner.h) built into the folder's one
+# test program, planibus_<folder>_tests, which links the folder's kit,
+# planibus_<folder>_test_kit, and LIBRARIES; the test runs that suite. SUITE
+# runs a suite already registered, under another name and environment. COMMAND
+# runs a command instead. OFFSCREEN runs the test on Qt's offscreen platform;
+# SCREEN does too, with the screens a platform configuration file describes.
+# Each test ends after TIMEOUT seconds (60).
+function(planibus_add_test folder name)
+  # PARSE_ARGV keeps an argument that holds a list (-DARGS=a;b) whole.
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "OFFSCREEN" "SCREEN;SUITE;TIMEOUT"
+                        "SOURCES;LIBRARIES;COMMAND;ENVIRONMENT;PROPERTIES")
+  set(test ${folder}.${name})
+  set(program planibus_${folder}_tests)
+  if(ARG_COMMAND)
+    # Passed on as it came, so an argument holding a list stays one argument.
+    add_test(NAME ${test} COMMAND ${ARG_COMMAND})
+  else()
+    if(NOT TARGET ${program})
+      planibus_test_program(${folder} ${program})
+    endif()
+    if(NOT ARG_SUITE)
+      set(ARG_SUITE ${name})
+      target_sources(${program} PRIVATE ${name}.cpp ${ARG_SOURCES})
+      target_link_libraries(${program} PRIVATE ${ARG_LIBRARIES})
+    endif()
+    add_test(NAME ${test} COMMAND ${program} ${ARG_SUITE})
+  endif()
+  set(environment ${ARG_ENVIRONMENT})
+  if(ARG_SCREEN)
+    list(APPEND environment
+      "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SCREEN}")
+  elseif(ARG_OFFSCREEN)
+    list(APPEND environment QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 60)
+  endif()
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${ARG_PROPERTIES})
+  if(environment)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()
+
+# The folder's test program: the runner's main, the kit, and the headers all
+# its suites include precompiled once (<QTest>, and those the kit lists in its
+# PLANIBUS_PRECOMPILED_HEADERS property). The suites' own code is built with
+# line tables only: a test's variables are seldom inspected, and full debug
+# information is most of its compile time.
+function(planibus_test_program folder program)
+  set(kit planibus_${folder}_test_kit)
+  qt_add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/runner/test_runner.cpp)
+  target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR}/tests/runner)
+  target_link_libraries(${program} PRIVATE ${kit} Qt6::Test)
+  target_compile_options(${program} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  get_target_property(headers ${kit} PLANIBUS_PRECOMPILED_HEADERS)
+  if(NOT headers)
+    set(headers "")
+  endif()
+  target_precompile_headers(${program} PRIVATE <QTest> ${headers})
+  planibus_warnings(${program})
+endfunction()

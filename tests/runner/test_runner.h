@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Each test file registers its Qt Test class as a suite named after the file
+// (tst_focus.cpp: tst_focus), and its folder's one test program runs the suite
+// its first argument names, passing the rest on to Qt Test:
+//   planibus_window_tests tst_focus -v2 tabReachesTheControlsInOrder
+// One program per folder links and compiles its kit once for all its suites.
+
+#include <QString>
+#include <QTest>
+
+namespace planibus::test {
+
+using SuiteMain = int (*)(int argc, char** argv);
+
+// Registers `main` as the suite of the source file `file` (its __FILE__).
+class SuiteRegistration {
+public:
+    SuiteRegistration(const char* file, SuiteMain main);
+};
+
+// The suite the program runs: what a test that starts its own program again
+// names first.
+QString runningSuite();
+
+} // namespace planibus::test
+
+#if defined(QT_WIDGETS_LIB)
+#include <QApplication>
+#define PLANIBUS_TEST_APPLICATION QApplication
+#elif defined(QT_GUI_LIB)
+#include <QGuiApplication>
+#define PLANIBUS_TEST_APPLICATION QGuiApplication
+#else
+#define PLANIBUS_TEST_APPLICATION QCoreApplication
+#endif
+
+// What QTEST_MAIN and QTEST_GUILESS_MAIN do, as the file's suite.
+#define PLANIBUS_TEST_SUITE_ON(TestObject, Application)                                            \
+    static int planibusRun##TestObject(int argc, char** argv) {                                    \
+        Application application(argc, argv);                                                       \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                                           \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }                                                                                              \
+    static const ::planibus::test::SuiteRegistration planibusSuite##TestObject(                    \
+        __FILE__, planibusRun##TestObject)
+
+// The application the folder's libraries call for: widgets, else a GUI, else none.
+#define PLANIBUS_TEST_MAIN(TestObject) PLANIBUS_TEST_SUITE_ON(TestObject, PLANIBUS_TEST_APPLICATION)
+// No GUI, as for the logic.
+#define PLANIBUS_TEST_GUILESS_MAIN(TestObject) PLANIBUS_TEST_SUITE_ON(TestObject, QCoreApplication)
+// A suite that sets up its application itself: int function(int argc, char** argv).
+#define PLANIBUS_TEST_OWN_MAIN(function)                                                           \
+    static const ::planibus::test::SuiteRegistration planibusSuite##function(__FILE__, function)
