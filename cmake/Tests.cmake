@@ -52,11 +52,12 @@ function(planibus_add_test folder name)
   endif()
 endfunction()
 
-# The folder's test program: the runner's main, the kit, and the headers all
-# its suites include precompiled once (<QTest>, and those the kit lists in its
-# PLANIBUS_PRECOMPILED_HEADERS property). The suites' own code is built with
-# line tables only: a test's variables are seldom inspected, and full debug
-# information is most of its compile time.
+# The folder's test program: the runner's main and the kit. Where the kit lists
+# headers in its PLANIBUS_PRECOMPILED_HEADERS property, they are precompiled
+# with <QTest> once for all the folder's suites (worth it only for many suites:
+# the precompiling costs as much as a few of them). The suites' own code is
+# built with line tables only: a test's variables are seldom inspected, and
+# full debug information is most of its compile time.
 function(planibus_test_program folder program)
   set(kit planibus_${folder}_test_kit)
   qt_add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/runner/test_runner.cpp)
@@ -64,9 +65,8 @@ function(planibus_test_program folder program)
   target_link_libraries(${program} PRIVATE ${kit} Qt6::Test)
   target_compile_options(${program} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   get_target_property(headers ${kit} PLANIBUS_PRECOMPILED_HEADERS)
-  if(NOT headers)
-    set(headers "")
+  if(headers)
+    target_precompile_headers(${program} PRIVATE <QTest> ${headers})
   endif()
-  target_precompile_headers(${program} PRIVATE <QTest> ${headers})
   planibus_warnings(${program})
 endfunction()
