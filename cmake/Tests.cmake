@@ -52,21 +52,19 @@ function(planibus_add_test folder name)
   endif()
 endfunction()
 
-# The folder's test program: the runner's main and the kit. Where the kit lists
-# headers in its PLANIBUS_PRECOMPILED_HEADERS property, they are precompiled
-# with <QTest> once for all the folder's suites (worth it only for many suites:
-# the precompiling costs as much as a few of them). The suites' own code is
-# built with line tables only: a test's variables are seldom inspected, and
-# full debug information is most of its compile time.
+# The folder's test program: the suites, the kit, and the runner's main. Where
+# the kit lists headers in its PLANIBUS_PRECOMPILED_HEADERS property, they are
+# precompiled with <QTest> once, for the kit and all the folder's suites
+# (worth it only for many suites: precompiling costs as much as a few of them).
 function(planibus_test_program folder program)
   set(kit planibus_${folder}_test_kit)
-  qt_add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/runner/test_runner.cpp)
-  target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR}/tests/runner)
-  target_link_libraries(${program} PRIVATE ${kit} Qt6::Test)
-  target_compile_options(${program} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+  qt_add_executable(${program})
+  set_target_properties(${program} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${program} PRIVATE ${kit} planibus_test_runner Qt6::Test)
   get_target_property(headers ${kit} PLANIBUS_PRECOMPILED_HEADERS)
   if(headers)
-    target_precompile_headers(${program} PRIVATE <QTest> ${headers})
+    target_precompile_headers(${kit} PRIVATE <QTest> ${headers})
+    target_precompile_headers(${program} REUSE_FROM ${kit})
   endif()
   planibus_warnings(${program})
 endfunction()

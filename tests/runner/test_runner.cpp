@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "test_runner.h"
+#include "suite_registry.h"
 
 #include <QFileInfo>
 #include <QTextStream>

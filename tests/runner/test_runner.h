@@ -8,24 +8,10 @@
 //   planibus_window_tests tst_focus -v2 tabReachesTheControlsInOrder
 // One program per folder links and compiles its kit once for all its suites.
 
-#include <QString>
+#include "suite_registry.h"
+
 #include <QTest>
 
-namespace planibus::test {
-
-using SuiteMain = int (*)(int argc, char** argv);
-
-// Registers `main` as the suite of the source file `file` (its __FILE__).
-class SuiteRegistration {
-public:
-    SuiteRegistration(const char* file, SuiteMain main);
-};
-
-// The suite the program runs: what a test that starts its own program again
-// names first.
-QString runningSuite();
-
-} // namespace planibus::test
 
 #if defined(QT_WIDGETS_LIB)
 #include <QApplication>
