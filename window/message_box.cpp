@@ -78,17 +78,21 @@ void MessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event); // takes its fixed size from the text
     centreOnScreen(frameEstimate_);
     if (QWindow* window = windowHandle()) {
-        connect(window, &QWindow::screenChanged, this, &MessageBox::followScreen,
+        connect(window, &QWindow::screenChanged, this, &MessageBox::moveToScreen,
                 Qt::UniqueConnection);
-        followScreen(window->screen());
+        watchScreen(window->screen());
     }
 }
 
-void MessageBox::followScreen(QScreen* screen) {
+void MessageBox::watchScreen(QScreen* screen) {
     disconnect(screenGeometry_);
     if (screen != nullptr)
         screenGeometry_ =
             connect(screen, &QScreen::geometryChanged, this, &MessageBox::fitToScreen);
+}
+
+void MessageBox::moveToScreen(QScreen* screen) {
+    watchScreen(screen);
     fitToScreen();
 }
 
@@ -123,8 +127,9 @@ void MessageBox::centreOnScreen(const QMargins& frame) {
     const QRect area = screen()->geometry();
     QRect framed(QPoint(), size().grownBy(frame));
     framed.moveCenter(area.center());
-    // The client area's place, the frame around it: right whichever corner
-    // the desktop takes the position for.
+    // A window's geometry is its client area's, which Qt hands the desktop
+    // with static gravity: the frame then lands around it, where it was
+    // centred, whatever the desktop's own idea of a position.
     setGeometry(keptWithin(framed, area).marginsRemoved(frame));
 }
 

@@ -32,7 +32,8 @@ protected:
 private:
     void fitText();
     void fitToScreen();
-    void followScreen(QScreen* screen);
+    void watchScreen(QScreen* screen);
+    void moveToScreen(QScreen* screen);
     void centreOnScreen(const QMargins& frame);
     void centreOnceFramed();
     void comeBack();
