@@ -631,7 +631,11 @@ void PlanibusEndToEnd::anOpenBoxFollowsAShrinkingScreen() {
     QVERIFY2(onSmall.isEmpty(), qPrintable("once the screen is 640 x 480, " + onSmall));
     QVERIFY2(restored, qPrintable(error));
     QVERIFY2(boxWatch().returnClosesIt(box, boxCloseTimeoutMs), "the box does not get Return");
-    waitUntilMaximised(); // where the window's client area now starts
+    // The screen this test measures on, and where the window's client area
+    // now starts.
+    QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::primaryScreen()->size() == fullScreen; },
+                            screenTimeoutMs));
+    waitUntilMaximised();
 }
 
 // The boxes of the series to its end, the score's included, each measured on
