@@ -8,7 +8,7 @@ import time
 
 import pyatspi
 
-from session import stop, wait_for
+from session import start, stop, wait_for
 
 TITLE = "PLANIBUS"
 BOX_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
@@ -50,7 +50,7 @@ class Program:
         self.process = None
 
     def __enter__(self):
-        self.process = subprocess.Popen([self.program], env=self.env,
+        self.process = start([self.program], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self
 

@@ -7,7 +7,7 @@ of the window after a click behind it, and how "Quitter" ends it."""
 import subprocess
 import time
 
-from session import SCREEN, wait_for, stop
+from session import SCREEN, start as start_process, stop, wait_for
 
 TITLE = "PLANIBUS"
 BOX_TITLE = "planibus"  # the application title the boxes carry: the program's name
@@ -42,7 +42,7 @@ class ProgramProbe:
         self.window = None
 
     def start(self):
-        self.process = subprocess.Popen([self.program], env=self.x.env,
+        self.process = start_process([self.program], env=self.x.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         found = wait_for(lambda: self.x.windows_titled(TITLE), 10)
         self.window = found[0] if found else None

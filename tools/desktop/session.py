@@ -3,9 +3,12 @@
 """A private X display (Xvfb on a free display) with a window manager, and
 the few X queries the probes need (xdotool, xprop, xwininfo)."""
 
+import ctypes
 import os
 import re
+import signal
 import subprocess
+import sys
 import time
 
 SCREEN = (1280, 1024)
@@ -45,6 +48,21 @@ class DesktopError(Exception):
     pass
 
 
+def _end_with_parent():
+    # Whatever happens to the tool, nothing it started outlives it.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def start(command, **options):
+    """subprocess.Popen for a process that ends with the tool."""
+    return subprocess.Popen(command, preexec_fn=_end_with_parent, **options)
+
+
+def end_on_terminate():
+    """A SIGTERM ends the tool through its with blocks, which stop what they started."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+
+
 def wait_for(condition, timeout, interval=0.05):
     """condition()'s first true value within timeout seconds, else None."""
     deadline = time.monotonic() + timeout
@@ -69,7 +87,7 @@ def stop(process, grace=3):
 
 def start_xvfb(size=SCREEN):
     read, write = os.pipe()
-    server = subprocess.Popen(
+    server = start(
         ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size[0]}x{size[1]}x24",
          "-dpi", "96", "-nolisten", "tcp", "-noreset"],
         pass_fds=[write], stderr=subprocess.DEVNULL)
@@ -167,7 +185,7 @@ class XDesktop(X):
     def __enter__(self):
         self.server, display = start_xvfb()
         super().__init__(display)
-        self.wm = subprocess.Popen(WINDOW_MANAGERS[self.manager], env=self.env,
+        self.wm = start(WINDOW_MANAGERS[self.manager], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_for(lambda: self.cardinals(None, "_NET_SUPPORTING_WM_CHECK"), 10):
             self.__exit__()

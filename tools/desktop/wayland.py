@@ -17,7 +17,7 @@ import time
 import uuid
 from pathlib import Path
 
-from session import DesktopError, SCREEN, stop, wait_for
+from session import start, end_on_terminate, DesktopError, SCREEN, stop, wait_for
 
 OUTPUT = SCREEN
 # On the maximised main window, clear of its controls and of a box, wherever
@@ -47,14 +47,14 @@ class Compositor:
         if self.data_dir:
             env["XDG_DATA_DIRS"] = self.data_dir + ":" + env.get("XDG_DATA_DIRS",
                                                                  "/usr/local/share:/usr/share")
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+        bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                text=True)
         self.processes.append(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         socket = "planibus-" + self.name
         self.log = open(self.folder / "compositor.log", "w+")
-        self.processes.append(subprocess.Popen(self.command(socket), env=env,
+        self.processes.append(start(self.command(socket), env=env,
                                                stdout=self.log, stderr=subprocess.STDOUT))
         if not wait_for(lambda: (runtime / socket).exists(), 15):
             self.__exit__()
@@ -123,7 +123,7 @@ class Compositor:
         """The frame once un-maximised; where it stands is the compositor's choice."""
         if self.name != "kwin_wayland":
             return "no input for it"
-        process = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
+        process = start([program], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
             if not wait_for(lambda: [w for w in self.kwin_windows() or []
@@ -194,7 +194,7 @@ class Compositor:
     def title_bar_icon(self, program):
         """The icon KWin shows in the main window's title bar: on Wayland it
         takes the one of the desktop entry the window's app id names."""
-        process = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
+        process = start([program], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
             main = wait_for(lambda: [w for w in self.kwin_windows() or []
@@ -272,16 +272,20 @@ def describe(offsets):
 
 
 def measure_in_own_process(name, program, starts, boxes, data_dir=""):
-    done = subprocess.run([sys.executable, __file__, name, program, str(starts), str(boxes),
-                           data_dir],
-                          capture_output=True, text=True, timeout=900)
-    if done.returncode != 0:
-        raise DesktopError(done.stderr.strip().splitlines()[-1] if done.stderr.strip()
-                           else f"status {done.returncode}")
-    return json.loads(done.stdout)
+    measuring = start([sys.executable, __file__, name, program, str(starts), str(boxes),
+                       data_dir], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        out, err = measuring.communicate(timeout=900)
+    finally:
+        stop(measuring)
+    if measuring.returncode != 0:
+        raise DesktopError(err.strip().splitlines()[-1] if err.strip()
+                           else f"status {measuring.returncode}")
+    return json.loads(out)
 
 
 if __name__ == "__main__":
+    end_on_terminate()
     name, program, starts, boxes, data_dir = (sys.argv[1:6] + [""])[:5]
     with Compositor(name) as compositor:
         row = compositor.measure(program, int(starts), int(boxes))
