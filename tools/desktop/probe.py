@@ -102,17 +102,22 @@ class ProgramProbe:
         x, y, w, h = frame
         return (round(x + w / 2 - SCREEN[0] / 2), round(y + h / 2 - SCREEN[1] / 2))
 
-    # A click on the window behind the box: the box must stay above it and
-    # keep the keyboard.
+    # A click on the window behind the box: the box must stay above it, and
+    # the keys must still reach it (the program passes them on to the box
+    # when the desktop gives the keyboard to the window).
     def stays_on_top(self, box):
         self.click_layout(BACKGROUND)
         time.sleep(0.5)  # a measurement, not a test: the desktop's answer to the click
         stacking = self.x.stacking()
         above = box in stacking and self.window in stacking and \
             stacking.index(box) > stacking.index(self.window)
-        return above and self.x.active() == box
+        self.x.key("Return")
+        keys = bool(wait_for(lambda: box not in self.boxes(), 2))
+        return above, keys
 
     def close_box(self, box):
+        if box not in self.boxes():
+            return
         if self.x.active() != box:
             self.x.run("xdotool", "windowactivate", "--sync", str(box))
         self.x.key("Return")
@@ -136,16 +141,17 @@ class ProgramProbe:
             row["offset"] = "no window"
             return row
         settled(lambda: self.x.client_rect(self.window), timeout=4, still=0.8)
-        offsets, on_top = [], 0
+        offsets, above, keys = [], 0, 0
         while len(offsets) < boxes:
             box = self.next_box()
             if not box:
                 break
             offsets.append(self.box_offset(box))
-            on_top += self.stays_on_top(box)
+            on_top, reached = self.stays_on_top(box)
+            above, keys = above + on_top, keys + reached
             self.close_box(box)
         row["offset"] = describe_offsets(offsets)
-        row["on_top"] = f"{on_top}/{len(offsets)}"
+        row["on_top"] = f"above {above}/{len(offsets)}, keys reach it {keys}/{len(offsets)}"
         row["quit"] = self.quit_status()
         self.end()
         return row

@@ -186,8 +186,10 @@ class Compositor:
                 on_top.append(self.stays_on_top(app))
                 app.close_box()
             row["offset"] = describe(offsets)
-            known = [t for t in on_top if t is not None]
-            row["on_top"] = f"{sum(known)}/{len(known)}" if known else "no input"
+            row["on_top"] = ", ".join(
+                f"{what} {sum(told)}/{len(told)}" if told else f"{what}: cannot tell"
+                for what, told in (("above", [a for a, _ in on_top if a is not None]),
+                                   ("keys reach it", [k for _, k in on_top if k is not None])))
             row["quit"] = app.quit()
         return row
 
@@ -229,6 +231,8 @@ class Compositor:
 
     # What a click on the window behind the box asks of the compositor: to
     # activate that window. The box must stay above it and stay active.
+    # Returns (above, keys reach it), None for what cannot be told here:
+    # KWin lets no client send keys, mutter tells no stacking.
     def stays_on_top(self, app):
         if self.name == "kwin_wayland":
             self.kwin_activate("PLANIBUS")
@@ -236,11 +240,13 @@ class Compositor:
             windows = self.kwin_windows() or []
             main = [w for w in windows if w["caption"] == "PLANIBUS"]
             box = [w for w in windows if w["caption"] == "planibus"]
-            return bool(main and box) and box[0]["stacking"] > main[0]["stacking"] and \
-                box[0]["active"]
+            return bool(main and box) and box[0]["stacking"] > main[0]["stacking"], None
         self.mutter_click(BEHIND_THE_BOX)
         time.sleep(0.5)  # a measurement: the compositor's answer to the click
-        return app.box_is_active()  # mutter tells no stacking; the box keeps the keyboard
+        return_key = 0xff0d
+        self.remote.NotifyKeyboardKeysym(return_key, True)
+        self.remote.NotifyKeyboardKeysym(return_key, False)
+        return None, bool(wait_for(lambda: not app.box(), 2, interval=0.1))
 
     # Mutter's remote-desktop interface moves the pointer by steps only
     # (absolute moves need a screen cast): into the top-left corner first.
