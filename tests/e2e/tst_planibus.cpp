@@ -291,6 +291,10 @@ void PlanibusEndToEnd::waitUntilMaximised() {
 
 ScreenLayout PlanibusEndToEnd::screenNow(const QString& name) {
     const QImage screen = settledScreen();
+    // Read again once the screen is still: some managers (kwin_x11) resize a
+    // window to maximise it a moment before they move it.
+    if (const std::optional<QPoint> origin = clientOrigin(session_, window_))
+        clientOrigin_ = *origin;
     // One name per window manager, since the tests under each may run at once.
     const QString file = session_.windowManager().name + "_" + name;
     qInfo("%s", qPrintable("screenshot: " + keep(screen, file)));
