@@ -9,13 +9,20 @@
 //
 //   probe start  -- program [arguments]
 //   probe clicks -- program [arguments]
+//   probe shot FILE -- program [arguments]
+//   probe shots DIR -- program [arguments]
 //
 // A program to be clicked prints lines "click X Y LABEL" or "key Return LABEL"
 // (X and Y in its main window; LABEL "-" when the step is not measured), then
 // "end". Output: "first_frame_ms N", "rss_kb N", "anon_kb N", then for each
-// measured step "LABEL MS". It asserts nothing.
+// measured step "LABEL MS". shot writes the program's main window (its client
+// area, below the title bar) as a binary PPM to FILE once it has settled after
+// starting; shots writes it to DIR then (000.ppm) and after each listed step
+// (001.ppm, ...). Two programs' screens can so be compared pixel for pixel.
+// It asserts nothing.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
@@ -144,8 +151,10 @@ public:
         return "nan";
     }
 
-    // Runs the steps the program lists; prints each measured one.
-    void runSteps() {
+    // Runs the steps the program lists; prints each measured one. With a
+    // folder, writes the window into it after each step.
+    void runSteps(const std::string& shots = {}) {
+        int step = 0;
         char buffer[256];
         while (std::fgets(buffer, sizeof buffer, programOut_) != nullptr) {
             std::istringstream line(buffer);
@@ -163,7 +172,38 @@ public:
                 line >> key >> label;
                 press(XStringToKeysym(key.c_str()), label);
             }
+            if (!shots.empty())
+                writeShot(shotPath(shots, ++step));
         }
+    }
+
+    static std::string shotPath(const std::string& folder, int step) {
+        char name[16];
+        std::snprintf(name, sizeof name, "/%03d.ppm", step);
+        return folder + name;
+    }
+
+    // The main window's pixels as they stand, as a binary PPM.
+    void writeShot(const std::string& path) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display_, mainWindow_, &attributes))
+            return;
+        XImage* image = XGetImage(display_, mainWindow_, 0, 0, attributes.width, attributes.height,
+                                  AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return;
+        std::ofstream out(path, std::ios::binary);
+        out << "P6\n" << image->width << ' ' << image->height << "\n255\n";
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                const char rgb[] = {char((pixel & image->red_mask) >> 16),
+                                    char((pixel & image->green_mask) >> 8),
+                                    char(pixel & image->blue_mask)};
+                out.write(rgb, sizeof rgb);
+            }
+        }
+        XDestroyImage(image);
     }
 
 private:
@@ -263,22 +303,28 @@ private:
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: probe start|clicks -- program [arguments]\n");
+    std::fprintf(stderr, "usage: probe start|clicks -- program [arguments]\n"
+                         "       probe shot FILE|shots DIR -- program [arguments]\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || std::strcmp(argv[2], "--") != 0)
+    if (argc < 4)
         return usage();
     const std::string mode = argv[1];
-    if (mode != "start" && mode != "clicks")
+    const bool shots = mode == "shots", shot = mode == "shot";
+    const int separator = shots || shot ? 3 : 2;
+    if ((mode != "start" && mode != "clicks" && !shots && !shot) || argc < separator + 2 ||
+        std::strcmp(argv[separator], "--") != 0)
         return usage();
+    const std::string folder = shots ? argv[2] : "";
+    const std::string file = shot ? argv[2] : "";
     Probe probe;
-    probe.start(argv + 3);
+    probe.start(argv + separator + 1);
     if (!probe.waitFirstFrame()) {
-        std::fprintf(stderr, "probe: %s drew nothing\n", argv[3]);
+        std::fprintf(stderr, "probe: %s drew nothing\n", argv[separator + 1]);
         probe.stop();
         return 1;
     }
@@ -287,8 +333,12 @@ int main(int argc, char** argv) {
     std::printf("rss_kb %s\nanon_kb %s\n", probe.memory("VmRSS:").c_str(),
                 probe.memory("RssAnon:").c_str());
     std::fflush(stdout);
-    if (mode == "clicks")
-        probe.runSteps();
+    if (shot)
+        probe.writeShot(file);
+    if (shots)
+        probe.writeShot(Probe::shotPath(folder, 0));
+    if (mode == "clicks" || shots)
+        probe.runSteps(folder);
     probe.stop();
     return 0;
 }

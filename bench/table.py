@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Planibus developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prints bench/run's table from its raw figures: median and 95th percentile
-(nearest rank) of each, and Planibus against its floor. Asserts nothing."""
+(nearest rank) of each, and Planibus against its floor as the median and 95th
+percentile of the ratios of the runs paired in one round (the machine's load
+moves both of a pair alike). Asserts nothing."""
 import sys
 from collections import defaultdict
 
@@ -18,21 +20,42 @@ def median(values):
     return ordered[n // 2] if n % 2 else (ordered[n // 2 - 1] + ordered[n // 2]) / 2
 
 
+class Figures:
+    """Each figure's values, in all and by the round that measured them."""
+
+    def __init__(self):
+        self.values = defaultdict(list)
+        self.by_round = defaultdict(lambda: defaultdict(list))
+
+    def add(self, name, round_, key, value):
+        self.values[(name, key)].append(value)
+        self.by_round[(name, key)][round_].append(value)
+
+    def __getitem__(self, name_key):
+        return self.values[name_key]
+
+    def pair_ratios(self, ours, floor):
+        """Per round, the median of ours over the median of the floor."""
+        mine, theirs = self.by_round[ours], self.by_round[floor]
+        return [median(mine[r]) / median(theirs[r]) for r in mine
+                if r in theirs and median(theirs[r]) > 0]
+
+
 def read(path):
-    figures = defaultdict(list)
+    figures = Figures()
     for line in open(path):
         words = line.split()
-        if words and words[0] == "driver" and len(words) == 7:
-            _, _, series, _, rss, _, anon = words
-            figures[("driver", "rss_kb@" + series)].append(float(rss))
-            figures[("driver", "anon_kb@" + series)].append(float(anon))
-        elif len(words) == 3:
+        if words and words[0] == "driver" and len(words) == 8:
+            _, _, _, series, _, rss, _, anon = words
+            figures.add("driver", "-", "rss_kb@" + series, float(rss))
+            figures.add("driver", "-", "anon_kb@" + series, float(anon))
+        elif len(words) == 4:
             try:
-                value = float(words[2])
+                value = float(words[3])
             except ValueError:
                 continue
             if value >= 0:
-                figures[(words[0], words[1])].append(value)
+                figures.add(words[0], words[1], words[2], value)
     return figures
 
 
@@ -40,14 +63,15 @@ def cell(values, unit):
     if not values:
         return "n/a"
     scale = 1 / 1024 if unit == "MiB" else 1
-    digits = 2 if unit == "ms" and median(values) < 10 else 1
+    digits = 2 if unit in ("ms", "M") and median(values) < 10 else 1
     return f"{median(values) * scale:.{digits}f} · {percentile(values, 95) * scale:.{digits}f}"
 
 
-def ratio(ours, floor):
-    if not ours or not floor:
+def ratio(ratios):
+    if not ratios:
         return "n/a"
-    return f"{median(ours) / median(floor):.2f} · {percentile(ours, 95) / percentile(floor, 95):.2f}"
+    pairs = f"{len(ratios)} pair" + ("s" if len(ratios) > 1 else "")
+    return f"{median(ratios):.3f} · {percentile(ratios, 95):.3f} ({pairs})"
 
 
 def main():
@@ -56,14 +80,17 @@ def main():
     rows = []
 
     def compare(figure, unit, ours, floor_name, floor):
-        rows.append((f"{figure} ({unit})", floor_name, cell(floor, unit), cell(ours, unit),
-                     ratio(ours, floor)))
+        rows.append((f"{figure} ({unit})", floor_name, cell(f[floor], unit), cell(f[ours], unit),
+                     ratio(f.pair_ratios(ours, floor))))
 
+    compare("instructions to the first frame", "M", ("planibus", "instructions_M"), "same screen",
+            ("screen", "instructions_M"))
     for key, figure, unit in (("first_frame_ms", "first painted frame", "ms"),
                               ("rss_kb", "resident memory, settled", "MiB"),
                               ("anon_kb", "anonymous memory, settled", "MiB")):
-        for floor, floor_name in (("text", "text window"), ("empty", "empty window")):
-            compare(figure, unit, f[("planibus", key)], floor_name, f[(floor, key)])
+        for floor, floor_name in (("screen", "same screen"), ("text", "text window"),
+                                  ("empty", "empty window")):
+            compare(figure, unit, ("planibus", key), floor_name, (floor, key))
 
     for key, figure, floor_key, floor_name in (
             ("move", "click: a move", "button_label", "button → label"),
@@ -71,7 +98,7 @@ def main():
             ("ok_wrong", "click: OK, wrong (box up)", "button_box", "button → box"),
             ("new_series", "click: Nouvelle série", "button_label", "button → label"),
             ("new_series", "click: Nouvelle série", "button_show", "button → shows 8")):
-        compare(figure, "ms", f[("clicked", key)], floor_name, f[("button", floor_key)])
+        compare(figure, "ms", ("clicked", key), floor_name, ("button", floor_key))
 
     first = f[("driver", "rss_kb@1")]
     first_anon = f[("driver", "anon_kb@1")]
@@ -90,7 +117,7 @@ def main():
                      f"{median(rss) / 1024:.1f} · {median(anon) / 1024:.1f}", growth))
 
     head = ("figure", "floor", "floor: median · p95", "Planibus: median · p95",
-            "Planibus ÷ floor: median · p95")
+            "Planibus ÷ floor, pairs: median · p95")
     print(f"Runs: {runs} start-ups of each program, {click_runs} clicked runs of each, "
           f"{memory_runs} memory drivers of {series} series.")
     print("| " + " | ".join(head) + " |")

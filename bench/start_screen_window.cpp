@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Baseline: the least a Qt program does to show Planibus's first screen. One
+// maximised window paints, in a single paintEvent, exactly what the program
+// shows at start (the welcome text, the two buttons, the grid, point A's cross
+// and its letter, in the same faces, sizes and places), pixel for pixel below
+// the title bar; it creates no control and no hidden part.
+//   bench_start_screen_window
+#include "catalogue.h"
+#include "fonts.h"
+#include "layout.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+using planibus::Controle;
+using planibus::pictures::Bitmap;
+using planibus::window::storedRow;
+
+// A 1-bit picture as a 1-bit image, eight pixels to a byte, white clear.
+QImage monochrome(const Bitmap& picture) {
+    QImage image(picture.width(), picture.height(), QImage::Format_Mono);
+    image.setColorTable({qRgb(0, 0, 0), qRgba(255, 255, 255, 0)});
+    for (int row = 0; row < picture.height(); ++row) {
+        const std::uint8_t* pixels = picture.row(row).data();
+        uchar* bits = image.scanLine(row);
+        for (int column = 0; column < picture.width(); column += 8) {
+            std::uint64_t eight = 0; // pixel indices are 0 or 1
+            std::memcpy(&eight, pixels + column, std::min(8, picture.width() - column));
+            static_assert(std::endian::native == std::endian::little);
+            // Gathers the eight low bits into the top byte, first pixel highest.
+            *bits++ = uchar((eight * 0x8040201008040201ULL) >> 56);
+        }
+    }
+    return image;
+}
+
+class StartScreen final : public QWidget {
+public:
+    StartScreen()
+        : grid_(monochrome(planibus::pictures::grid())),
+          cross_(monochrome(planibus::pictures::pointCross())
+                     .scaled(storedRow(Controle::pt).rect.size(), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation)) {
+        setWindowTitle(QStringLiteral("PLANIBUS"));
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+        setPalette(colours);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        using planibus::window::fontFor;
+        using planibus::window::Look;
+        QPainter painter(this);
+        painter.drawImage(storedRow(Controle::repere).rect.topLeft(), grid_);
+        painter.drawImage(storedRow(Controle::pt).rect.topLeft(), cross_);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(fontFor(Look::LargeBold));
+        drawText(painter, Controle::nom, 0);
+        painter.setFont(fontFor(Look::Large));
+        drawText(painter, Controle::accueil, Qt::TextWordWrap);
+        drawButton(painter, Controle::demarre);
+        drawButton(painter, Controle::Button3);
+    }
+
+private:
+    // Clipped to the label's box, as a label widget is.
+    static void drawText(QPainter& painter, Controle c, int flags) {
+        const planibus::window::ControlLayout& row = storedRow(c);
+        painter.setClipRect(row.rect);
+        painter.drawText(row.rect, Qt::AlignLeft | Qt::AlignTop | flags,
+                         QString::fromUtf8(row.text));
+        painter.setClipping(false);
+    }
+
+    void drawButton(QPainter& painter, Controle c) const {
+        const planibus::window::ControlLayout& row = storedRow(c);
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.rect = row.rect;
+        option.text = QString::fromUtf8(row.text);
+        option.state |= QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    }
+
+    QImage grid_;
+    QImage cross_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    planibus::window::installFontFallback();
+    StartScreen window;
+    window.showMaximized();
+    return QApplication::exec();
+}
