@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -26,15 +27,17 @@ using planibus::window::storedRow;
 
 // A 1-bit picture as a 1-bit image, eight pixels to a byte, white clear.
 QImage monochrome(const Bitmap& picture) {
+    static_assert(std::endian::native == std::endian::little);
     QImage image(picture.width(), picture.height(), QImage::Format_Mono);
     image.setColorTable({qRgb(0, 0, 0), qRgba(255, 255, 255, 0)});
-    for (int row = 0; row < picture.height(); ++row) {
-        const std::uint8_t* pixels = picture.row(row).data();
-        uchar* bits = image.scanLine(row);
-        for (int column = 0; column < picture.width(); column += 8) {
+    image.fill(0);
+    std::vector<std::uint8_t> row(picture.width() + 8); // room for a last part byte
+    for (int y = 0; y < picture.height(); ++y) {
+        std::ranges::copy(picture.row(y), row.begin());
+        uchar* bits = image.scanLine(y);
+        for (int x = 0; x < picture.width(); x += 8) {
             std::uint64_t eight = 0; // pixel indices are 0 or 1
-            std::memcpy(&eight, pixels + column, std::min(8, picture.width() - column));
-            static_assert(std::endian::native == std::endian::little);
+            std::memcpy(&eight, row.data() + x, sizeof eight);
             // Gathers the eight low bits into the top byte, first pixel highest.
             *bits++ = uchar((eight * 0x8040201008040201ULL) >> 56);
         }

@@ -7,6 +7,9 @@
 
 #include <QList>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace planibus::pictures {
@@ -38,20 +41,37 @@ QImage indexed(const Bitmap& picture, std::optional<Colour> transparent) {
     return image;
 }
 
-// A 1-bit picture as a 1-bit image (first pixel in the high bit), a row of
-// bits at a time, so the grid takes 31 kB rather than 1 MB in full colour.
+// Eight palette indices of a 1-bit picture (each 0 or 1) as one byte of a
+// 1-bit image, the first pixel in the high bit: one multiplication gathers
+// the low bit of each of the eight bytes into the top byte.
+uchar packEight(const std::uint8_t* indices) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, indices, sizeof eight);
+    return uchar((eight * 0x8040201008040201ULL) >> 56);
+}
+
+// A 1-bit picture as a 1-bit image, eight pixels a byte, so the grid takes
+// 31 kB rather than 1 MB in full colour, and is packed in a few instructions
+// a byte rather than a few a pixel.
 QImage monochrome(const Bitmap& picture, std::optional<Colour> transparent) {
     QImage image(picture.width(), picture.height(), QImage::Format_Mono);
     image.setColorTable(colourTable(picture, transparent));
+    const int whole = picture.width() / 8 * 8;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const first = image.bits();
     for (int row = 0; row < picture.height(); ++row) {
-        uchar* bits = image.scanLine(row);
-        std::fill_n(bits, image.bytesPerLine(), uchar{0});
-        int column = 0;
-        for (const std::uint8_t index : picture.row(row)) {
-            if (index != 0)
-                bits[column / 8] |= uchar(0x80 >> (column % 8));
-            ++column;
+        const std::uint8_t* indices = picture.row(row).data();
+        uchar* bits = first + row * stride;
+        uchar* const end = bits + stride;
+        for (int column = 0; column < whole; column += 8)
+            *bits++ = packEight(indices + column);
+        if (whole < picture.width()) {
+            std::uint8_t last[8] = {}; // the bits past the picture's width stay clear
+            std::copy(indices + whole, indices + picture.width(), last);
+            *bits++ = packEight(last);
         }
+        std::fill(bits, end, uchar{0});
     }
     return image;
 }
