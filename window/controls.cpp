@@ -11,6 +11,7 @@
 #include "speed_button.h"
 #include "tooltips.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace planibus::window {
@@ -19,13 +20,8 @@ namespace {
 
 class ControlFactory {
 public:
-    ControlFactory(QWidget& content, const ClickBinder& bindClick)
-        : content_(content), bindClick_(bindClick) {
-        // The placing instruction fills its stored width in the comic face; a
-        // stand-in face is sized so that it does too.
-        const ControlLayout& instruction = storedRow(Controle::consigne);
-        largePixels_ = largePixels(QString::fromUtf8(instruction.text), instruction.rect.width());
-    }
+    ControlFactory(QWidget& content, int largePixels, const ClickBinder& bindClick)
+        : content_(content), bindClick_(bindClick), largePixels_(largePixels) {}
 
     QWidget* create(const ControlLayout& row) const {
         const QString text = QString::fromUtf8(row.text);
@@ -52,7 +48,7 @@ public:
             break;
         }
         case Kind::EditBox:
-            control = new QLineEdit(text, &content_);
+            control = createEditBox(row);
             control->setAccessibleName(hint);
             break;
         }
@@ -62,6 +58,22 @@ public:
     }
 
 private:
+    // A new edit box lays out its text at once, before it can be given a font:
+    // first in the application's font, then in its parent's. It is made with
+    // no parent while the application's font is the box's own, and takes that
+    // font before it joins the window, so it never loads nor lays out in a
+    // face the window does not show.
+    QLineEdit* createEditBox(const ControlLayout& row) const {
+        const QFont own = fontFor(row.look, largePixels_);
+        const QFont application = QGuiApplication::font();
+        QGuiApplication::setFont(own);
+        auto* edit = new QLineEdit(QString::fromUtf8(row.text));
+        edit->setFont(own);
+        QGuiApplication::setFont(application);
+        edit->setParent(&content_);
+        return edit;
+    }
+
     QWidget* createLabel(const ControlLayout& row) const {
         auto* label = new CaptionLabel(row.sizing, &content_);
         useFontOf(*label, row);
@@ -86,13 +98,19 @@ private:
 
     QWidget& content_;
     const ClickBinder& bindClick_;
-    int largePixels_ = largeFontPixels; // the large looks' size in the face in use
+    int largePixels_; // the large looks' size in the face in use
 };
 
 } // namespace
 
-Controls createControls(QWidget& content, TooltipRules& tooltips, const ClickBinder& bindClick) {
-    const ControlFactory factory(content, bindClick);
+int largeLookPixels() {
+    const ControlLayout& instruction = storedRow(Controle::consigne);
+    return largePixels(QString::fromUtf8(instruction.text), instruction.rect.width());
+}
+
+Controls createControls(QWidget& content, int largePixels, TooltipRules& tooltips,
+                        const ClickBinder& bindClick) {
+    const ControlFactory factory(content, largePixels, bindClick);
     Controls controls{};
     for (const ControlLayout& row : storedLayout()) {
         QWidget* control = factory.create(row);

@@ -28,10 +28,17 @@ constexpr std::size_t indexOf(Controle c) {
 // when a click counts.
 using ClickBinder = std::function<void(QAbstractButton& button, void (Jeu::*click)())>;
 
+// The pixel size of the large looks in the face in use: 16, or less where a
+// stand-in face wider than the comic one would run the placing instruction
+// out of its stored width (see largePixels).
+int largeLookPixels();
+
 // Creates every stored control on content, each at its place with its text,
 // font, hint, tooltip and first visibility. They are created in stored order,
 // so each is stacked above the ones before it, and the push buttons and the
-// edit box are then raised above every picture and label.
-Controls createControls(QWidget& content, TooltipRules& tooltips, const ClickBinder& bindClick);
+// edit box are then raised above every picture and label. The large looks
+// are largePixels high.
+Controls createControls(QWidget& content, int largePixels, TooltipRules& tooltips,
+                        const ClickBinder& bindClick);
 
 } // namespace planibus::window

@@ -32,11 +32,12 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this,
     setFont(window::windowFont());
     useButtonFaceColour();
     setFocusPolicy(Qt::NoFocus);
-    buildScrollArea();
+    const int largePixels = window::largeLookPixels();
+    buildScrollArea(largePixels);
     // Made after the scroll area, so it outlives the controls using its style.
     tooltips_ = new window::TooltipRules(this);
     controls_ = window::createControls(
-        *content_, *tooltips_,
+        *content_, largePixels, *tooltips_,
         [this](QAbstractButton& button, void (Jeu::*click)()) { bindClick(button, click); });
     setFocusOrder();
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
@@ -59,7 +60,7 @@ void Tfm::useButtonFaceColour() {
     setPalette(colours);
 }
 
-void Tfm::buildScrollArea() {
+void Tfm::buildScrollArea(int largePixels) {
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -71,7 +72,12 @@ void Tfm::buildScrollArea() {
     scrollArea_->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     scrollArea_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
 
+    // The scroll area measures its font only for a size hint, which nothing
+    // shows: in the large look, which the first screen shows anyway, it loads
+    // no face of its own. The controls inherit the window's font from the content.
+    scrollArea_->setFont(window::fontFor(window::Look::Large, largePixels));
     content_ = new QWidget;
+    content_->setFont(window::windowFont());
     content_->setObjectName(QStringLiteral("content"));
     content_->setAutoFillBackground(true);
     content_->setFocusPolicy(Qt::NoFocus);

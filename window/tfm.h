@@ -59,7 +59,7 @@ protected:
 
 private:
     void useButtonFaceColour();
-    void buildScrollArea();
+    void buildScrollArea(int largePixels);
     void bindClick(QAbstractButton& button, void (Jeu::*click)());
     bool reachable(const QWidget* control) const;
     void setFocusOrder();
