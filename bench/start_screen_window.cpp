@@ -17,7 +17,6 @@
 #include <QWidget>
 #include <bit>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -25,21 +24,30 @@ using planibus::Controle;
 using planibus::pictures::Bitmap;
 using planibus::window::storedRow;
 
+// Eight pixel indices (each 0 or 1) as one byte, the first pixel highest:
+// the multiplication gathers the eight low bits into the top byte.
+uchar packEight(const std::uint8_t* indices) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, indices, sizeof eight);
+    return uchar((eight * 0x8040201008040201ULL) >> 56);
+}
+
 // A 1-bit picture as a 1-bit image, eight pixels to a byte, white clear.
 QImage monochrome(const Bitmap& picture) {
-    static_assert(std::endian::native == std::endian::little);
     QImage image(picture.width(), picture.height(), QImage::Format_Mono);
     image.setColorTable({qRgb(0, 0, 0), qRgba(255, 255, 255, 0)});
     image.fill(0);
-    std::vector<std::uint8_t> row(picture.width() + 8); // room for a last part byte
+    const int whole = picture.width() / 8 * 8;
     for (int y = 0; y < picture.height(); ++y) {
-        std::ranges::copy(picture.row(y), row.begin());
+        const std::uint8_t* indices = picture.row(y).data();
         uchar* bits = image.scanLine(y);
-        for (int x = 0; x < picture.width(); x += 8) {
-            std::uint64_t eight = 0; // pixel indices are 0 or 1
-            std::memcpy(&eight, row.data() + x, sizeof eight);
-            // Gathers the eight low bits into the top byte, first pixel highest.
-            *bits++ = uchar((eight * 0x8040201008040201ULL) >> 56);
+        for (int x = 0; x < whole; x += 8)
+            *bits++ = packEight(indices + x);
+        if (whole < picture.width()) {
+            std::uint8_t last[8] = {};
+            std::memcpy(last, indices + whole, picture.width() - whole);
+            *bits = packEight(last);
         }
     }
     return image;

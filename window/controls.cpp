@@ -29,13 +29,13 @@ public:
         QWidget* control = nullptr;
         switch (row.kind) {
         case Kind::Image:
-            control = new PictureBox(row.picture(), row.rect.size(), &content_);
+            control = new PictureBox(row.picture, row.rect.size(), &content_);
             control->setAccessibleName(QString::fromUtf8(row.spokenName));
             break;
         case Kind::Label:
             return createLabel(row);
         case Kind::SpeedButton: {
-            auto* button = new SpeedButton(row.picture(), &content_);
+            auto* button = new SpeedButton(row.picture, &content_);
             button->setAccessibleName(hint);
             bindClick_(*button, row.click);
             control = button;

@@ -29,15 +29,17 @@ void PictureBox::presentAsGraphics() {
     (void)installed;
 }
 
-PictureBox::PictureBox(const pictures::Bitmap& picture, QSize controlSize, QWidget* parent)
-    : QWidget(parent),
-      shown_(pictures::toShownImage(picture, {controlSize.width(), controlSize.height()})) {
+PictureBox::PictureBox(pictures::Bitmap (*picture)(), QSize controlSize, QWidget* parent)
+    : QWidget(parent), drawPicture_(picture), controlSize_(controlSize) {
     resize(controlSize);
     setFocusPolicy(Qt::NoFocus);
     presentAsGraphics();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (shown_.isNull())
+        shown_ =
+            pictures::toShownImage(drawPicture_(), {controlSize_.width(), controlSize_.height()});
     QPainter painter(this);
     // Whole-number screen scaling must keep the pixels square and sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

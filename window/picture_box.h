@@ -11,12 +11,14 @@
 namespace planibus::window {
 
 // An image control: its picture drawn from the top-left corner, shrunk to fit
-// without smoothing, its transparent colour showing what lies behind.
+// without smoothing, its transparent colour showing what lies behind. The
+// picture is drawn and put in its shown form when first painted, so a control
+// hidden at start costs nothing for it.
 class PictureBox final : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(const pictures::Bitmap& picture, QSize controlSize, QWidget* parent);
+    PictureBox(pictures::Bitmap (*picture)(), QSize controlSize, QWidget* parent);
 
     // Lets assistive tools present image controls as pictures. Idempotent.
     static void presentAsGraphics();
@@ -25,7 +27,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage shown_;
+    pictures::Bitmap (*drawPicture_)();
+    QSize controlSize_; // the size the picture is shrunk to fit
+    QImage shown_;      // null until first painted
 };
 
 } // namespace planibus::window

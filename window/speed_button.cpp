@@ -10,19 +10,25 @@
 
 namespace planibus::window {
 
-SpeedButton::SpeedButton(const pictures::Bitmap& glyph, QWidget* parent)
-    : QAbstractButton(parent), glyph_(pictures::toTransparentPixmap(glyph)) {
+SpeedButton::SpeedButton(pictures::Bitmap (*glyph)(), QWidget* parent)
+    : QAbstractButton(parent), drawGlyph_(glyph) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+const QPixmap& SpeedButton::glyph() const {
+    if (glyph_.isNull())
+        glyph_ = pictures::toTransparentPixmap(drawGlyph_());
+    return glyph_;
+}
+
 QSize SpeedButton::sizeHint() const {
-    return glyph_.size() + QSize(5, 5);
+    return glyph().size() + QSize(5, 5);
 }
 
 QPoint SpeedButton::glyphOrigin() const {
     const int pressedShift = isDown() ? 1 : 0;
-    return {(width() - glyph_.width()) / 2 + pressedShift,
-            (height() - glyph_.height()) / 2 + pressedShift};
+    return {(width() - glyph().width()) / 2 + pressedShift,
+            (height() - glyph().height()) / 2 + pressedShift};
 }
 
 void SpeedButton::paintEvent(QPaintEvent*) {
@@ -32,7 +38,7 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(glyphOrigin(), glyph_);
+    painter.drawPixmap(glyphOrigin(), glyph());
 }
 
 } // namespace planibus::window

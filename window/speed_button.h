@@ -14,9 +14,11 @@ namespace planibus::window {
 // clicks when the left button is released over it (every press counts, so a
 // double click is two clicks), and looks sunken while pressed, its centred
 // glyph shifted one pixel right and down.
+// The glyph is drawn and made a pixmap when the button is first painted or
+// measured, so a button still hidden at start costs nothing for it.
 class SpeedButton final : public QAbstractButton {
 public:
-    SpeedButton(const pictures::Bitmap& glyph, QWidget* parent);
+    SpeedButton(pictures::Bitmap (*glyph)(), QWidget* parent);
 
     QSize sizeHint() const override;
 
@@ -27,7 +29,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap glyph_;
+    const QPixmap& glyph() const;
+
+    pictures::Bitmap (*drawGlyph_)();
+    mutable QPixmap glyph_; // null until first needed
 };
 
 } // namespace planibus::window
