@@ -4,6 +4,7 @@
 // Pictures turned into Qt images: colours kept, the transparent colour see-through,
 // shrunk without smoothing, and the icons opaque.
 #include "catalogue.h"
+#include "palette.h"
 #include "qt_pictures.h"
 #include "test_runner.h"
 
@@ -22,6 +23,17 @@ using Drawing = Bitmap (*)();
 
 QImage asArgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// A 1-bit picture whose rows end in a part byte, in a pattern no two
+// neighbouring pixels share: each pixel's own bit shows.
+Bitmap oddWidthPattern() {
+    Bitmap picture = blankMonochrome({21, 3}, monochrome::white);
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column)
+            if ((column * 7 + row * 3) % 5 < 2)
+                picture.set(column, row, monochrome::black);
+    return picture;
 }
 
 } // namespace
@@ -116,6 +128,7 @@ void TestQtPictures::shownImagesKeepTheirStoredDepth_data() {
     QTest::addColumn<int>("depth");
     QTest::newRow("grid, 1 bit") << &grid << QSize(500, 500) << 1;
     QTest::newRow("point cross, 1 bit, shrunk") << &pointCross << QSize(17, 17) << 1;
+    QTest::newRow("rows ending in a part byte, 1 bit") << &oddWidthPattern << QSize(21, 3) << 1;
     QTest::newRow("correction cross, 4 bits, in full colour")
         << &correctionCross << QSize(20, 19) << 32;
 }
