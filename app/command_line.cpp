@@ -36,6 +36,8 @@ void print(const QString& text) {
 } // namespace
 
 StartRequest startRequest(const QStringList& arguments) {
+    if (arguments.size() <= 1)
+        return StartRequest::Run; // the usual start: nothing to parse
     QCommandLineParser parser;
     describeOptions(parser);
     // Unknown options make parse() report an error; they are ignored on purpose.
