@@ -36,10 +36,14 @@ PictureBox::PictureBox(pictures::Bitmap (*picture)(), QSize controlSize, QWidget
     presentAsGraphics();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::preparePicture() {
     if (shown_.isNull())
         shown_ =
             pictures::toShownImage(drawPicture_(), {controlSize_.width(), controlSize_.height()});
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    preparePicture();
     QPainter painter(this);
     // Whole-number screen scaling must keep the pixels square and sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -20,6 +20,9 @@ class PictureBox final : public QWidget {
 public:
     PictureBox(pictures::Bitmap (*picture)(), QSize controlSize, QWidget* parent);
 
+    // Puts the picture in its shown form now, ahead of the first paint.
+    void preparePicture();
+
     // Lets assistive tools present image controls as pictures. Idempotent.
     static void presentAsGraphics();
 

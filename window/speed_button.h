@@ -17,10 +17,15 @@ namespace planibus::window {
 // The glyph is drawn and made a pixmap when the button is first painted or
 // measured, so a button still hidden at start costs nothing for it.
 class SpeedButton final : public QAbstractButton {
+    Q_OBJECT
+
 public:
     SpeedButton(pictures::Bitmap (*glyph)(), QWidget* parent);
 
     QSize sizeHint() const override;
+
+    // Draws the glyph now, ahead of the first paint.
+    void prepareGlyph() const { (void)glyph(); }
 
     // Where the glyph's top-left corner is drawn, in the button's coordinates.
     QPoint glyphOrigin() const;

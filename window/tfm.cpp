@@ -10,11 +10,14 @@
 #include "fonts.h"
 #include "layout.h"
 #include "message_box.h"
+#include "picture_box.h"
 #include "qt_pictures.h"
+#include "speed_button.h"
 #include "tooltips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -102,6 +105,26 @@ void Tfm::bindClick(QAbstractButton& button, void (Jeu::*click)()) {
 // only on a control the pupil can see and use.
 bool Tfm::reachable(const QWidget* control) const {
     return !closing_ && control->isVisible() && QApplication::activeModalWidget() == nullptr;
+}
+
+void Tfm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (firstPainted_)
+        return;
+    firstPainted_ = true;
+    // Queued: the first frame goes to the screen before this work.
+    QMetaObject::invokeMethod(this, &Tfm::prepareHiddenControls, Qt::QueuedConnection);
+}
+
+void Tfm::prepareHiddenControls() {
+    for (QWidget* control : controls_) {
+        if (auto* button = qobject_cast<window::SpeedButton*>(control))
+            button->prepareGlyph();
+        else if (auto* picture = qobject_cast<window::PictureBox*>(control))
+            picture->preparePicture();
+    }
+    // The OK buttons show the window's font, which nothing on the first screen does.
+    (void)QFontMetrics(window::windowFont()).height();
 }
 
 void Tfm::closeEvent(QCloseEvent* event) {

@@ -56,6 +56,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void useButtonFaceColour();
@@ -79,7 +80,12 @@ private:
     window::TooltipRules* tooltips_ = nullptr;
     window::Controls controls_{};
     bool closing_ = false; // set for good once the window starts closing
+    // Once the first screen is painted, what the hidden controls show is made
+    // ready in the idle time after it, rather than at the first click.
+    void prepareHiddenControls();
+
     bool changed_ = false; // a write through Ecran waits for settle()
+    bool firstPainted_ = false;
     QMetaObject::Connection focusFollower_;
 };
 
