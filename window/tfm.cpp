@@ -123,8 +123,10 @@ void Tfm::prepareHiddenControls() {
         else if (auto* picture = qobject_cast<window::PictureBox*>(control))
             picture->preparePicture();
     }
-    // The OK buttons show the window's font, which nothing on the first screen does.
+    // The OK buttons show the window's font and the message boxes the
+    // desktop's, which nothing on the first screen does.
     (void)QFontMetrics(window::windowFont()).height();
+    (void)QFontMetrics(QApplication::font("QMessageBox")).height();
 }
 
 void Tfm::closeEvent(QCloseEvent* event) {
