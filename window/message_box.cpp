@@ -84,6 +84,19 @@ void MessageBox::showEvent(QShowEvent* event) {
     }
 }
 
+void MessageBox::hideEvent(QHideEvent* event) {
+    holdOwnerFocus(false);
+    QMessageBox::hideEvent(event);
+}
+
+// A click on the window behind the box would otherwise have Qt hand that
+// window the keyboard itself, past the window manager, which then counts it
+// as the active window.
+void MessageBox::holdOwnerFocus(bool held) {
+    if (QWidget* owner = parentWidget(); owner != nullptr && owner->windowHandle() != nullptr)
+        owner->windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, held);
+}
+
 void MessageBox::watchScreen(QScreen* screen) {
     disconnect(screenGeometry_);
     if (screen != nullptr)
@@ -110,6 +123,8 @@ void MessageBox::fitToScreen() {
 bool MessageBox::event(QEvent* event) {
     if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
         centreOnceFramed();
+    if (event->type() == QEvent::WindowActivate)
+        holdOwnerFocus(true);
     return QMessageBox::event(event);
 }
 

@@ -25,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,6 +38,7 @@ private:
     void centreOnScreen(const QMargins& frame);
     void centreOnceFramed();
     void comeBack();
+    void holdOwnerFocus(bool held);
 
     QMargins frameEstimate_; // the owner's frame, until the box has its own
     QMargins placedWith_;    // the frame the last centring counted on

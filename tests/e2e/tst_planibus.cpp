@@ -589,6 +589,10 @@ void PlanibusEndToEnd::aClickOnTheWindowLeavesTheBoxOnTopWithTheKeyboard() {
     QVERIFY(clickAt(session_, clientOrigin_ + emptyPartOfTheWindow));
     const QString onTop = staysOnTopProblem(box);
     QVERIFY2(onTop.isEmpty(), qPrintable("after a click on the main window, " + onTop));
+    QVERIFY2(QTest::qWaitFor([&] { return activeWindow(session_) == box; }, boxPlaceTimeoutMs),
+             qPrintable(QString("after a click on the main window, the window manager holds %1 "
+                                "active, not the box %2")
+                            .arg(activeWindow(session_), box)));
     QVERIFY2(boxWatch().returnClosesIt(box, boxCloseTimeoutMs),
              "after a click on the main window, Return does not reach the box");
 }
