@@ -121,7 +121,10 @@ void MessageBox::fitToScreen() {
 }
 
 bool MessageBox::event(QEvent* event) {
-    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
+    // The desktop tells its frame with no event of its own: the box looks at
+    // it again whenever it is moved, activated or painted.
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate ||
+        event->type() == QEvent::Paint)
         centreOnceFramed();
     if (event->type() == QEvent::WindowActivate)
         holdOwnerFocus(true);
