@@ -55,14 +55,17 @@ endfunction()
 # The folder's test program: the suites, the kit, and the runner's main. Where
 # the kit lists headers in its PLANIBUS_PRECOMPILED_HEADERS property, they are
 # precompiled with <QTest> once, for the kit and all the folder's suites
-# (worth it only for many suites: precompiling costs as much as a few of them).
+# (worth it only for several files: precompiling costs as much as two of them).
 function(planibus_test_program folder program)
   set(kit planibus_${folder}_test_kit)
   qt_add_executable(${program})
   set_target_properties(${program} PROPERTIES AUTOMOC ON)
   target_link_libraries(${program} PRIVATE ${kit} planibus_test_runner Qt6::Test)
   get_target_property(headers ${kit} PLANIBUS_PRECOMPILED_HEADERS)
-  if(headers)
+  get_target_property(kit_type ${kit} TYPE)
+  if(headers AND kit_type STREQUAL "INTERFACE_LIBRARY")
+    target_precompile_headers(${program} PRIVATE <QTest> ${headers})
+  elseif(headers)
     target_precompile_headers(${kit} PRIVATE <QTest> ${headers})
     target_precompile_headers(${program} REUSE_FROM ${kit})
   endif()
