@@ -185,12 +185,24 @@ class XDesktop(X):
     def __enter__(self):
         self.server, display = start_xvfb()
         super().__init__(display)
+        self.start_window_manager()
+        return self
+
+    def start_window_manager(self):
+        self.run("xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK")
         self.wm = start(WINDOW_MANAGERS[self.manager], env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_for(lambda: self.cardinals(None, "_NET_SUPPORTING_WM_CHECK"), 10):
             self.__exit__()
             raise DesktopError(f"{self.manager} did not manage the display")
-        return self
+
+    def window_manager_ended(self):
+        """True, with the manager started again, when it has ended (a click
+        on "Exit" in its own desktop menu does that)."""
+        if self.wm.poll() is None:
+            return False
+        self.start_window_manager()
+        return True
 
     def __exit__(self, *_):
         stop(self.wm)
