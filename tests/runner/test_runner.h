@@ -12,7 +12,6 @@
 
 #include <QTest>
 
-
 #if defined(QT_WIDGETS_LIB)
 #include <QApplication>
 #define PLANIBUS_TEST_APPLICATION QApplication
