@@ -76,18 +76,29 @@ private:
         return window_.isMaximized() && window_.isVisible() && window_.size() != sizeAtStart_;
     }
 
+    // A restore the desktop has carried out: not maximised, and no longer at
+    // the maximised size (metacity tells a maximised window now and then,
+    // for a moment, that it is not).
+    bool isRestoredByTheDesktop() const { return isRestored() && window_.size() != maximisedSize_; }
+
     void stateChanged() {
-        if (phase_ == Phase::maximised && isRestored())
+        if (phase_ == Phase::maximised && window_.isMaximized())
+            maximisedSize_ = window_.size();
+        else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
             startSettling();
         else if (phase_ == Phase::settling && window_.isMaximized()) {
             settled_.stop(); // maximised again before it settled
             phase_ = Phase::maximised;
+            maximisedSize_ = window_.size();
         }
     }
 
     void geometryChanged() {
-        if (phase_ == Phase::notYetMaximised && isShownMaximised())
+        if (phase_ == Phase::notYetMaximised && isShownMaximised()) {
             phase_ = Phase::maximised;
+            maximisedSize_ = window_.size();
+        } else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
+            startSettling();
         else if (phase_ == Phase::settling)
             keepInPlace();
     }
@@ -105,6 +116,7 @@ private:
 
     QWidget& window_;
     const QSize sizeAtStart_;
+    QSize maximisedSize_;
     Phase phase_ = Phase::notYetMaximised;
     QTimer settled_;
 };
