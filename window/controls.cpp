@@ -12,6 +12,7 @@
 #include "tooltips.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace planibus::window {
@@ -25,7 +26,6 @@ public:
 
     QWidget* create(const ControlLayout& row) const {
         const QString text = QString::fromUtf8(row.text);
-        const QString hint = QString::fromUtf8(row.hint);
         QWidget* control = nullptr;
         switch (row.kind) {
         case Kind::Image:
@@ -36,7 +36,7 @@ public:
             return createLabel(row);
         case Kind::SpeedButton: {
             auto* button = new SpeedButton(row.picture, &content_);
-            button->setAccessibleName(hint);
+            button->setAccessibleName(QString::fromUtf8(row.spokenName));
             bindClick_(*button, row.click);
             control = button;
             break;
@@ -48,8 +48,8 @@ public:
             break;
         }
         case Kind::EditBox:
+            // Named by the instruction it answers (its buddy), described by its hint.
             control = createEditBox(row);
-            control->setAccessibleName(hint);
             break;
         }
         useFontOf(*control, row);
@@ -117,6 +117,8 @@ Controls createControls(QWidget& content, int largePixels, TooltipRules& tooltip
         control->setObjectName(QString::fromUtf8(nomDe(row.id)));
         if (row.tip)
             tooltips.watch(control, QString::fromUtf8(row.hint));
+        if (row.spokenDescription)
+            control->setAccessibleDescription(QString::fromUtf8(row.spokenDescription));
         control->setHidden(!row.visibleAtStart);
         controls[indexOf(row.id)] = control;
     }
@@ -124,6 +126,9 @@ Controls createControls(QWidget& content, int largePixels, TooltipRules& tooltip
         if (row.kind == Kind::PushButton || row.kind == Kind::EditBox)
             controls[indexOf(row.id)]->raise();
     }
+    // The edit box answers the instruction: assistive tools name it by that label.
+    static_cast<QLabel*>(controls[indexOf(Controle::consigne)])
+        ->setBuddy(controls[indexOf(Controle::rep)]);
     return controls;
 }
 

@@ -32,7 +32,10 @@ struct ControlLayout {
     bool seeThrough = false;          // a label drawing only its letters
     pictures::Bitmap (*picture)() = nullptr;
     void (Jeu::*click)() = nullptr;
-    const char* spokenName = nullptr; // what an image shows, for assistive tools
+    // For assistive tools: what an image shows or what a glyph button does,
+    // and what a control is for where its hint does not say it.
+    const char* spokenName = nullptr;
+    const char* spokenDescription = nullptr;
 };
 
 // The controls in stored order (bottom of the stack first), one row each.

@@ -5,13 +5,58 @@
 
 #include "qt_pictures.h"
 
+#include <QAccessibleWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
 namespace planibus::window {
 
+namespace {
+
+// A speed button as assistive tools see it: a button with its name, one
+// Press action, and no description unless it is given one (Qt would fall
+// back on the tooltip, and a reader would say the name twice).
+class SpeedButtonInterface final : public QAccessibleWidget {
+public:
+    explicit SpeedButtonInterface(SpeedButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            static_cast<SpeedButton*>(widget())->pressForAssistiveTool();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* speedButtonFor(const QString&, QObject* object) {
+    if (auto* button = dynamic_cast<SpeedButton*>(object))
+        return new SpeedButtonInterface(button);
+    return nullptr;
+}
+
+void presentToAssistiveTools() {
+    static const bool installed = [] {
+        QAccessible::installFactory(speedButtonFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
 SpeedButton::SpeedButton(pictures::Bitmap (*glyph)(), QWidget* parent)
     : QAbstractButton(parent), drawGlyph_(glyph) {
+    presentToAssistiveTools();
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -29,6 +74,34 @@ QPoint SpeedButton::glyphOrigin() const {
     const int pressedShift = isDown() ? 1 : 0;
     return {(width() - glyph().width()) / 2 + pressedShift,
             (height() - glyph().height()) / 2 + pressedShift};
+}
+
+bool SpeedButton::pairsWith(QElapsedTimer& other) {
+    const bool paired = other.isValid() && other.elapsed() <= pairedWithinMs;
+    if (paired)
+        other.invalidate();
+    return paired;
+}
+
+void SpeedButton::pressForAssistiveTool() {
+    // The pointer still on the button: nothing came between the click and this.
+    if (underMouse() && pairsWith(lastMouseClick_))
+        return; // the same key's click already counted
+    lastToolPress_.start();
+    animateClick(); // as Qt's own buttons answer a Press action
+}
+
+void SpeedButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicks =
+        event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint());
+    if (clicks && pairsWith(lastToolPress_)) {
+        setDown(false); // the same key's Press action already counted
+        event->accept();
+        return;
+    }
+    if (clicks)
+        lastMouseClick_.start();
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 void SpeedButton::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #include "bitmap.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QPixmap>
 
 namespace planibus::window {
@@ -30,14 +31,31 @@ public:
     // Where the glyph's top-left corner is drawn, in the button's coordinates.
     QPoint glyphOrigin() const;
 
+    // A press asked for by an assistive tool (its Press action). For one key
+    // of the pupil's, a screen reader may both click the button with the
+    // pointer and, unsure the pointer got there, ask for the Press action:
+    // a mouse click and a Press action that land within `pairedWithinMs` of
+    // each other, the pointer still on the button, count as one click. Two
+    // clicks, or two Press actions, stay two.
+    void pressForAssistiveTool();
+
+    static constexpr int pairedWithinMs = 250;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const QPixmap& glyph() const;
 
     pictures::Bitmap (*drawGlyph_)();
     mutable QPixmap glyph_; // null until first needed
+
+    // True, and forgotten, when `other` happened within pairedWithinMs.
+    static bool pairsWith(QElapsedTimer& other);
+
+    QElapsedTimer lastMouseClick_;
+    QElapsedTimer lastToolPress_;
 };
 
 } // namespace planibus::window

@@ -4,9 +4,11 @@
 #include "tfm.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "application_title.h"
 #include "caption_label.h"
 #include "controls.h"
+#include "focus_hand_back.h"
 #include "fonts.h"
 #include "layout.h"
 #include "message_box.h"
@@ -14,10 +16,12 @@
 #include "qt_pictures.h"
 #include "speed_button.h"
 #include "tooltips.h"
+#include "visible_state.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,7 +30,9 @@
 
 namespace planibus {
 
-Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this, generateur) {
+Tfm::Tfm(Generateur& generateur, QWidget* parent)
+    : QWidget(parent), jeu_(*this, generateur),
+      narration_([this](Controle c) { return control(c); }) {
     window::reportAsWindow(*this);
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(QString::fromUtf8(window::windowCaption));
@@ -42,6 +48,10 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent) : QWidget(parent), jeu_(*this,
     controls_ = window::createControls(
         *content_, largePixels, *tooltips_,
         [this](QAbstractButton& button, void (Jeu::*click)()) { bindClick(button, click); });
+    visibleStates_ = new window::VisibleStateTeller(this);
+    for (QWidget* control : controls_)
+        visibleStates_->watch(control);
+    announcer_ = new window::Announcer(this);
     setFocusOrder();
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { scrollToFocus(now); });
@@ -176,6 +186,27 @@ void Tfm::settle() {
     // once both are written, never the half-moved node in between.
     window::describeGridPlace(*control(Controle::pt));
     window::describeGridPlace(*control(Controle::corr));
+    if (focusNewsOwed_) {
+        focusNewsOwed_ = false;
+        window::tellFocus(*this);
+    }
+    const QString news = narration_.take();
+    if (!news.isEmpty())
+        announcer_->say(news);
+}
+
+void Tfm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Once the window is first active and its focus told, the welcome text is
+    // said; queued, so that it comes after the window's own news.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !welcomed_) {
+        welcomed_ = true;
+        QMetaObject::invokeMethod(this, &Tfm::welcome, Qt::QueuedConnection);
+    }
+}
+
+void Tfm::welcome() {
+    announcer_->say(static_cast<const QLabel*>(control(Controle::accueil))->text());
 }
 
 void Tfm::scrollToFocus(QWidget* focused) {
@@ -199,11 +230,13 @@ int Tfm::Top(Controle c) const {
 
 void Tfm::setLeft(Controle c, int left) {
     control(c)->move(left, Top(c));
+    narration_.placeWritten(c);
     markChanged();
 }
 
 void Tfm::setTop(Controle c, int top) {
     control(c)->move(Left(c), top);
+    narration_.placeWritten(c);
     markChanged();
 }
 
@@ -227,6 +260,7 @@ template <typename Widget> Widget* Tfm::controlOfKind(Controle c) const {
 void Tfm::setCaption(Controle c, const std::string& caption) {
     if (auto* label = controlOfKind<window::CaptionLabel>(c))
         label->setCaption(QString::fromStdString(caption));
+    narration_.captionWritten(c);
     markChanged();
 }
 
@@ -249,8 +283,13 @@ void Tfm::ShowMessage(const std::string& text) {
     // it here settles the focus before the handler goes on, instead of when
     // the window system gets round to it.
     if (isVisible()) {
+        // The handler goes on and may hide the control that gets the focus
+        // back: screen readers hear of that focus once the handler is done.
+        const window::HeldFocusNews held;
         activateWindow();
         QApplication::setActiveWindow(this);
+        focusNewsOwed_ = true;
+        markChanged();
     }
 }
 

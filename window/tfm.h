@@ -7,6 +7,7 @@
 #include "ecran.h"
 #include "generateur.h"
 #include "jeu.h"
+#include "narration.h"
 
 #include <QWidget>
 
@@ -16,8 +17,10 @@ class QScrollArea;
 namespace planibus {
 
 namespace window {
+class Announcer;
 class TooltipRules;
-}
+class VisibleStateTeller;
+} // namespace window
 
 // The main window, object fm: every stored control at its place, each click
 // bound to its handler, and the screen port on those controls. Its creation
@@ -57,6 +60,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void useButtonFaceColour();
@@ -71,6 +75,7 @@ private:
     void markChanged();
     void settle();
     void scrollToFocus(QWidget* focused);
+    void welcome();
     void dropFocus(QWidget* control);
     template <typename Widget> Widget* controlOfKind(Controle c) const;
 
@@ -78,13 +83,18 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
+    window::VisibleStateTeller* visibleStates_ = nullptr;
+    window::Announcer* announcer_ = nullptr;
+    window::Narration narration_;
     window::Controls controls_{};
     bool closing_ = false; // set for good once the window starts closing
     // Once the first screen is painted, what the hidden controls show is made
     // ready in the idle time after it, rather than at the first click.
     void prepareHiddenControls();
 
-    bool changed_ = false; // a write through Ecran waits for settle()
+    bool changed_ = false;       // a write through Ecran waits for settle()
+    bool focusNewsOwed_ = false; // a closed box handed the focus back unsaid
+    bool welcomed_ = false;
     bool firstPainted_ = false;
     QMetaObject::Connection focusFollower_;
 };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What assistive tools read from the window: labels and buttons their text,
-// glyph buttons and the edit box their hint, pictures a short name, the two
+// glyph buttons what they do, the edit box its question, pictures a short name, the two
 // crosses the grid node they stand on, the main window its caption as a
 // window, and the message box its text.
 #include "test_runner.h"
@@ -45,6 +45,9 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void aLabelIsReadWithItsCurrentCaption();
+    void eachControlIsDescribedOnce_data();
+    void eachControlIsDescribedOnce();
+    void theEditBoxIsNamedByItsQuestion();
     void theMessageBoxIsReadWithItsText();
     void theMainWindowIsAWindowNamedByItsCaption();
     void pointAStartsDescribedAsTheOrigin();
@@ -59,28 +62,24 @@ void AccessibilityTest::everyControlHasAName_data() {
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
-    const QString typing =
-        QStringLiteral("Ecrivez les coordonnées de A en respectant les conventions d'écriture");
     const auto row = [](const char* tag, Controle c, const QString& name, QAccessible::Role role) {
         QTest::newRow(tag) << int(c) << name << int(role);
     };
     row("repere", Controle::repere, QStringLiteral("Repère"), QAccessible::Graphic);
     row("pt", Controle::pt, QStringLiteral("Point A"), QAccessible::Graphic);
     row("corr", Controle::corr, QStringLiteral("Correction"), QAccessible::Graphic);
-    row("haut", Controle::haut, QStringLiteral("Cliquez ici pour déplacer A vers le haut"),
+    // The move buttons are named by what they do, from their hints' words.
+    row("haut", Controle::haut, QStringLiteral("Déplacer A vers le haut"), QAccessible::Button);
+    row("gauche", Controle::gauche, QStringLiteral("Déplacer A vers la gauche"),
         QAccessible::Button);
-    row("gauche", Controle::gauche, QStringLiteral("Cliquez ici pour déplacer A vers la gauche"),
+    row("bas", Controle::bas, QStringLiteral("Déplacer A vers le bas"), QAccessible::Button);
+    row("droite", Controle::droite, QStringLiteral("Déplacer A vers la droite"),
         QAccessible::Button);
-    row("bas", Controle::bas, QStringLiteral("Cliquez ici pour déplacer A vers le bas"),
-        QAccessible::Button);
-    row("droite", Controle::droite, QStringLiteral("vers la droite"), QAccessible::Button);
     row("symv", Controle::symv,
-        QStringLiteral(
-            "Cliquez ici pour déplacer A par une symétrie par rapport à l'axe des abscisses"),
+        QStringLiteral("Déplacer A par une symétrie par rapport à l'axe des abscisses"),
         QAccessible::Button);
     row("symh", Controle::symh,
-        QStringLiteral(
-            "Cliquez ici pour déplacer A par une symétrie par rapport à l'axe des ordonnées"),
+        QStringLiteral("Déplacer A par une symétrie par rapport à l'axe des ordonnées"),
         QAccessible::Button);
     row("nom", Controle::nom, QStringLiteral("A"), QAccessible::StaticText);
     row("corr2", Controle::corr2, QStringLiteral("A"), QAccessible::StaticText);
@@ -96,7 +95,10 @@ void AccessibilityTest::everyControlHasAName_data() {
     row("valid2", Controle::valid2, QStringLiteral("OK"), QAccessible::Button);
     row("demarre", Controle::demarre, QStringLiteral("Nouvelle série"), QAccessible::Button);
     row("Button3", Controle::Button3, QStringLiteral("Quitter"), QAccessible::Button);
-    row("rep", Controle::rep, typing, QAccessible::EditableText);
+    // The edit box is named by the instruction it answers (at start, the stored one).
+    row("rep", Controle::rep,
+        QStringLiteral("Déplacer le point A pour que ses coordonnées soient :"),
+        QAccessible::EditableText);
 }
 
 void AccessibilityTest::everyControlHasAName() {
@@ -108,6 +110,43 @@ void AccessibilityTest::everyControlHasAName() {
     QWidget* c = w.fm.control(Controle(control));
     QCOMPARE(spokenName(c), name);
     QCOMPARE(int(QAccessible::queryAccessibleInterface(c)->role()), role);
+}
+
+// A description says what the name does not, or nothing: a screen reader
+// reads both, and the same words twice.
+void AccessibilityTest::eachControlIsDescribedOnce_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("described");
+    const QString none;
+    const QString validate = QStringLiteral("Cliquez ici pour valider votre réponse");
+    for (Controle c : {Controle::haut, Controle::bas, Controle::gauche, Controle::droite,
+                       Controle::symv, Controle::symh})
+        QTest::newRow(nomDe(c)) << int(c) << none;
+    QTest::newRow("valid1") << int(Controle::valid1) << validate;
+    QTest::newRow("valid2") << int(Controle::valid2) << validate;
+    QTest::newRow("coord") << int(Controle::coord)
+                           << QStringLiteral(
+                                  "Déplacer le point A pour que ses coordonnées soient :");
+    QTest::newRow("rep") << int(Controle::rep)
+                         << QStringLiteral("Ecrivez les coordonnées de A en respectant les "
+                                           "conventions d'écriture");
+}
+
+void AccessibilityTest::eachControlIsDescribedOnce() {
+    QFETCH(int, control);
+    QFETCH(QString, described);
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    QCOMPARE(description(w.fm.control(Controle(control))), described);
+}
+
+void AccessibilityTest::theEditBoxIsNamedByItsQuestion() {
+    WindowUnderTest w;
+    w.generateur.addSeries(seriesStartingWith({reading(2, 3)}));
+    QVERIFY(w.show());
+    QVERIFY(click(w.fm, Controle::demarre));
+    QCOMPARE(spokenName(w.fm.control(Controle::rep)),
+             QStringLiteral("Quelles sont les coordonnées du point A ?"));
 }
 
 void AccessibilityTest::aLabelIsReadWithItsCurrentCaption() {

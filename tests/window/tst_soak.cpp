@@ -259,6 +259,9 @@ void Soak::clickAnywhere() {
 
 void Soak::pressAnyButton() {
     const Controle c = buttons[std::size_t(pick(int(buttons.size()) - (chance(99) ? 1 : 0)))];
+    // A tool's press alone, the pointer elsewhere: with the pointer still on a
+    // move button it has just clicked, the press would be that click's pair.
+    QTest::mouseMove(fm().windowHandle(), QPoint(0, 0));
     if (!landPress(pressAsAssistiveTool(fm().control(c))))
         broken(QStringLiteral("an assistive press on %1 started no click").arg(nomDe(c)));
 }

@@ -1,0 +1,470 @@
+// A blind pupil plays a whole series with Orca, Debian's screen reader: by the
+// keyboard and Orca's own commands only (Tab, Enter, flat review and its left
+// click), every decision taken from what Orca said. It checks that Orca says
+// the welcome, each question, A's place after every move and reflection, the
+// correction with its coordinates and the score, that the move buttons stay
+// within reach after Orca first met them hidden, and that a closing box never
+// makes Orca announce a control about to hide.
+
+#include "accessibility_bus.h"
+#include "orca_session.h"
+#include "test_runner.h"
+#include "x_session.h"
+#include "xdotool.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+#include <optional>
+
+using namespace planibus::e2e;
+
+namespace {
+
+constexpr int speechTimeoutMs = 6000;
+constexpr int maxClicksForARightAnswer = 6;
+constexpr int linesToSearch = 12;
+
+struct Node {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Node&) const = default;
+};
+
+QString text(Node n) {
+    return QStringLiteral("(%1;%2)").arg(n.x).arg(n.y);
+}
+
+const QString coordinates = QStringLiteral("\\((-?\\d+);(-?\\d+)\\)");
+const QString notification = QStringLiteral("notification ");
+
+Node nodeFrom(const QRegularExpressionMatch& m, int first) {
+    return {m.captured(first).toInt(), m.captured(first + 1).toInt()};
+}
+
+const QRegularExpression
+    placingQuestion("^notification Déplacer le point A pour que ses coordonnées soient : " +
+                    coordinates + "\\. Point A " + coordinates + "$");
+const QRegularExpression
+    readingQuestion(QStringLiteral("^notification Quelles sont les coordonnées du point A \\?$"));
+const QRegularExpression placeOfA("^notification Point A " + coordinates + "$");
+const QRegularExpression correction("^notification Correction " + coordinates +
+                                    "\\. Cliquez à nouveau sur OK pour continuer\\.$");
+const QRegularExpression score(QStringLiteral("C'est terminé\\. Votre score est (\\d+) sur 10"));
+const QRegularExpression welcome(QStringLiteral("^notification Bienvenue dans Planibus\\..*"
+                                                "Cliquez sur Nouvelle série\\.$"));
+
+bool isNews(const QString& said) {
+    return placingQuestion.match(said).hasMatch() || readingQuestion.match(said).hasMatch() ||
+           score.match(said).hasMatch();
+}
+
+const QString moveNames[] = {
+    QStringLiteral("Déplacer A vers le haut"),
+    QStringLiteral("Déplacer A vers le bas"),
+    QStringLiteral("Déplacer A vers la gauche"),
+    QStringLiteral("Déplacer A vers la droite"),
+    QStringLiteral("Déplacer A par une symétrie par rapport à l'axe des abscisses"),
+    QStringLiteral("Déplacer A par une symétrie par rapport à l'axe des ordonnées")};
+enum Move { Up, Down, Left, Right, MirrorX, MirrorY };
+
+Node moved(Node a, Move m) {
+    switch (m) {
+    case Up:
+        return {a.x, std::min(a.y + 1, 9)};
+    case Down:
+        return {a.x, std::max(a.y - 1, -9)};
+    case Left:
+        return {std::max(a.x - 1, -9), a.y};
+    case Right:
+        return {std::min(a.x + 1, 9), a.y};
+    case MirrorX:
+        return {a.x, -a.y};
+    case MirrorY:
+        return {-a.x, a.y};
+    }
+    return a;
+}
+
+// The clicks that take A from `from` to `to`: a reflection where it saves
+// steps, then unit moves.
+QList<Move> pathTo(Node from, Node to) {
+    QList<Move> path;
+    if (std::abs(to.x + from.x) < std::abs(to.x - from.x)) {
+        path << MirrorY;
+        from.x = -from.x;
+    }
+    if (std::abs(to.y + from.y) < std::abs(to.y - from.y)) {
+        path << MirrorX;
+        from.y = -from.y;
+    }
+    for (int dx = to.x - from.x; dx != 0; dx += dx > 0 ? -1 : 1)
+        path << (dx > 0 ? Right : Left);
+    for (int dy = to.y - from.y; dy != 0; dy += dy > 0 ? -1 : 1)
+        path << (dy > 0 ? Up : Down);
+    return path;
+}
+
+qsizetype wordCount(const QString& s) {
+    return s.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+}
+
+} // namespace
+
+class OrcaEndToEnd : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OrcaEndToEnd(const XSession& session, QString sessionError)
+        : session_(session), sessionError_(std::move(sessionError)) {}
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void aWholeSeriesIsPlayedByEar();
+
+private:
+    // What Orca says next, from the mark on, that `matches`.
+    std::optional<QString> hear(const std::function<bool(const QString&)>& matches);
+    std::optional<QString> hear(const QRegularExpression& pattern);
+    // The utterance that follows a key: Orca's answer to it.
+    std::optional<QString> answerTo(const std::function<bool()>& press);
+    void mark() { mark_ = orca_.spokenCount(); }
+    QStringList saidSinceMark() const { return orca_.spoken().mid(mark_); }
+
+    bool command(const QString& key) { return orcaCommand(session_, key); }
+    // A key for the program; when the focus moves, Orca starts a new flat review.
+    bool press(const QString& key) {
+        reviewLine_.clear();
+        reviewWord_ = -1;
+        return pressKey(session_, key);
+    }
+    bool reviewFromTop();
+    std::optional<Node> click(Move m);
+    bool reviewTo(const QString& name);
+    std::optional<Node> readPlaceOfA();
+    bool tabTo(const QString& name);
+    bool focusOk() { return tabTo(QStringLiteral("OK bouton")); }
+
+    std::optional<QString> playPlacing(Node target, Node a, bool answerWrong);
+    std::optional<QString> playReading(bool answerWrong);
+
+    const XSession& session_;
+    QString sessionError_;
+    AccessibilityBus bus_;
+    OrcaSession orca_;
+    QProcess program_;
+    qsizetype mark_ = 0;
+    QString reviewLine_; // the flat review line last heard, and the item on it
+    qsizetype reviewWord_ = -1;
+    int rightAnswers_ = 0;
+    int placingSeen_ = 0;
+    int readingSeen_ = 0;
+    int movesHeard_ = 0;
+    int reflectionsHeard_ = 0;
+    int correctionsHeard_ = 0;
+};
+
+void OrcaEndToEnd::initTestCase() {
+    for (const QString& missing :
+         {session_.missingTool(), AccessibilityBus::missingTool(), OrcaSession::missingTool()}) {
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing + " is not installed (scripts/setup tests installs it)"));
+    }
+    QVERIFY2(session_.isRunning(), qPrintable(sessionError_));
+    const QString program = qEnvironmentVariable("PLANIBUS_EXECUTABLE");
+    QVERIFY2(!program.isEmpty(), "PLANIBUS_EXECUTABLE names no program");
+    QString error;
+    QVERIFY2(bus_.start(&error), qPrintable(error));
+    const QProcessEnvironment environment = bus_.environment(session_.environment());
+    QVERIFY2(orca_.start(environment, &error), qPrintable(error));
+    mark();
+    endWithTheTest(program_);
+    program_.setProcessEnvironment(environment);
+    program_.start(program, {});
+    QVERIFY2(program_.waitForStarted(), qPrintable(program_.errorString()));
+}
+
+void OrcaEndToEnd::cleanup() {
+    if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("PLANIBUS_KEEP_ORCA_LOG")) {
+        const QString kept = QFileInfo(QStringLiteral("orca-debug.log")).absoluteFilePath();
+        QFile::remove(kept);
+        QFile::copy(orca_.debugLogPath(), kept);
+        QFile::remove(kept + ".out");
+        QFile::copy(QFileInfo(orca_.debugLogPath()).path() + "/orca-output.log", kept + ".out");
+        qInfo("Orca's debug output: %s", qPrintable(kept));
+        qInfo("Orca said last: %s",
+              qPrintable(orca_.spoken().mid(orca_.spokenCount() - 30).join(" | ")));
+    }
+}
+
+void OrcaEndToEnd::cleanupTestCase() {
+    stopProcess(program_);
+    orca_.stop();
+    bus_.stop();
+}
+
+std::optional<QString> OrcaEndToEnd::hear(const std::function<bool(const QString&)>& matches) {
+    const std::optional<QString> said = orca_.waitFor(mark_, matches, speechTimeoutMs);
+    if (said) {
+        const QStringList all = orca_.spoken();
+        mark_ = all.lastIndexOf(*said) + 1;
+    }
+    return said;
+}
+
+std::optional<QString> OrcaEndToEnd::hear(const QRegularExpression& pattern) {
+    return hear([&](const QString& s) { return pattern.match(s).hasMatch(); });
+}
+
+std::optional<QString> OrcaEndToEnd::answerTo(const std::function<bool()>& press) {
+    mark();
+    if (!press())
+        return std::nullopt;
+    return hear([](const QString&) { return true; });
+}
+
+// The flat review from its top. Orca builds a new one from what it knows of
+// every control once the focus has moved (each question starts with Tab).
+bool OrcaEndToEnd::reviewFromTop() {
+    reviewLine_.clear();
+    reviewWord_ = -1;
+    return answerTo([&] { return command("ctrl+u"); }).has_value();
+}
+
+// Puts the flat review on the first word of the control named `name`.
+bool OrcaEndToEnd::reviewTo(const QString& name) {
+    if (reviewLine_.contains(name)) {
+        const qsizetype target = wordCount(reviewLine_.left(reviewLine_.indexOf(name)));
+        while (reviewWord_ != target) {
+            const bool right = reviewWord_ < target;
+            if (!answerTo([&] { return command(right ? "l" : "j"); }))
+                return false;
+            reviewWord_ += right ? 1 : -1;
+        }
+        return true;
+    }
+    if (!reviewFromTop())
+        return false;
+    for (int line = 0; line < linesToSearch; ++line) {
+        const std::optional<QString> said = answerTo([&] { return command("o"); });
+        if (!said)
+            return false;
+        if (said->contains(name)) {
+            reviewLine_ = *said;
+            reviewWord_ = 0;
+            return reviewTo(name);
+        }
+    }
+    return false;
+}
+
+// Clicks a move button through the flat review, and hears where A now is.
+std::optional<Node> OrcaEndToEnd::click(Move m) {
+    if (!reviewTo(moveNames[m]))
+        return std::nullopt;
+    mark();
+    if (!command("7"))
+        return std::nullopt;
+    const std::optional<QString> said = hear(placeOfA);
+    if (!said)
+        return std::nullopt;
+    ++movesHeard_;
+    if (m == MirrorX || m == MirrorY)
+        ++reflectionsHeard_;
+    return nodeFrom(placeOfA.match(*said), 1);
+}
+
+// Where A stands, read from its description in the flat review.
+std::optional<Node> OrcaEndToEnd::readPlaceOfA() {
+    // Its letter may share its line: the review goes to the marker's own words.
+    reviewLine_.clear();
+    if (!reviewTo(QStringLiteral("Point A")))
+        return std::nullopt;
+    mark();
+    if (!command("ctrl+k")) // the whole object under review: its name, then its description
+        return std::nullopt;
+    const QRegularExpression place("^" + coordinates + "$");
+    const std::optional<QString> described = hear(place);
+    return described ? std::optional(nodeFrom(place.match(*described), 1)) : std::nullopt;
+}
+
+// Tab until Orca says the control whose spoken text starts with `name` has the focus.
+bool OrcaEndToEnd::tabTo(const QString& name) {
+    for (int step = 0; step < 4; ++step) {
+        mark();
+        if (!press("Tab"))
+            return false;
+        const std::optional<QString> said = hear([](const QString& s) {
+            return s.endsWith(QStringLiteral("bouton.")) || s.contains(QStringLiteral("texte"));
+        });
+        if (!said)
+            return false;
+        if (said->startsWith(name))
+            return true;
+    }
+    return false;
+}
+
+// Plays a placing question; returns what Orca said next (a question or the score).
+std::optional<QString> OrcaEndToEnd::playPlacing(Node target, Node a, bool answerWrong) {
+    ++placingSeen_;
+    if (!focusOk())
+        return std::nullopt;
+    QList<Move> path = pathTo(a, target);
+    const bool right = !answerWrong && path.size() <= maxClicksForARightAnswer;
+    if (!right) { // one move that misses the target (a reflection if it can), then OK
+        path.clear();
+        for (Move m : {MirrorX, MirrorY, Right, Left}) {
+            if (moved(a, m) != a && moved(a, m) != target) {
+                path << m;
+                break;
+            }
+        }
+    }
+    for (Move m : path) {
+        const Node expected = moved(a, m);
+        const std::optional<Node> now = click(m);
+        if (!now || !(*now == expected)) {
+            qWarning() << "after" << moveNames[m] << "from" << text(a) << "Orca said"
+                       << saidSinceMark();
+            return std::nullopt;
+        }
+        a = *now;
+    }
+    mark(); // the OK still has the focus: the move buttons take none
+    if (!press("Return"))
+        return std::nullopt;
+    if (a == target) {
+        ++rightAnswers_;
+        return hear(isNews);
+    }
+    if (!hear([](const QString& s) {
+            return s.contains(QStringLiteral("Non, regardez la reponse"));
+        }))
+        return std::nullopt;
+    mark();
+    if (!press("Return")) // closes the box
+        return std::nullopt;
+    const std::optional<QString> corrected = hear(correction);
+    if (!corrected || !(nodeFrom(correction.match(*corrected), 1) == target)) {
+        qWarning() << "after the box, for" << text(target) << "Orca said" << saidSinceMark();
+        return std::nullopt;
+    }
+    ++correctionsHeard_;
+    mark();
+    if (!press("Return")) // OK kept the focus: on to the next question
+        return std::nullopt;
+    return hear(isNews);
+}
+
+// Plays a reading question; returns what Orca said next.
+std::optional<QString> OrcaEndToEnd::playReading(bool answerWrong) {
+    ++readingSeen_;
+    // Where A is, first: in the edit box Orca's commands would type letters.
+    const std::optional<Node> a = readPlaceOfA();
+    if (!a)
+        return std::nullopt;
+    // The edit box is named by its question.
+    if (!tabTo(QStringLiteral("Quelles sont les coordonnées du point A ?")))
+        return std::nullopt;
+    if (!typeText(session_, answerWrong ? QStringLiteral("(%1,%2)").arg(a->x).arg(a->y) : text(*a)))
+        return std::nullopt;
+    if (!focusOk())
+        return std::nullopt;
+    mark();
+    if (!press("Return"))
+        return std::nullopt;
+    if (!answerWrong) {
+        ++rightAnswers_;
+        return hear(isNews);
+    }
+    const QString answer = QStringLiteral("Non. Voici la réponse : les coordonnées de A sont ");
+    if (!hear([&](const QString& s) { return s.contains(answer + text(*a) + "."); }))
+        return std::nullopt;
+    mark();
+    if (!press("Return"))
+        return std::nullopt;
+    const std::optional<QString> next = hear(isNews);
+    // The reading OK had the focus back while the box closed; when the next
+    // question hides it, Orca must not have announced it.
+    if (next && placingQuestion.match(*next).hasMatch()) {
+        for (const QString& said : saidSinceMark())
+            if (said.startsWith(QStringLiteral("OK bouton")))
+                return QStringLiteral("OK announced while it hid: ") + saidSinceMark().join(" | ");
+    }
+    return next;
+}
+
+void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
+    QVERIFY2(hear(welcome), qPrintable(saidSinceMark().join(" | ")));
+    // The pupil looks around the start screen first: Orca meets the move
+    // buttons hidden, and must still find them once they show.
+    QVERIFY(reviewFromTop());
+    for (int line = 0; line < 2; ++line)
+        QVERIFY(answerTo([&] { return command("o"); }));
+    QVERIFY(orca_.waitFor(
+        0, [](const QString& s) { return s.startsWith("Nouvelle série bouton"); },
+        speechTimeoutMs));
+    mark();
+    QVERIFY(press("Return"));
+    std::optional<QString> news = hear(isNews);
+    bool readingAnsweredWrong = false;
+    while (news && !score.match(*news).hasMatch()) {
+        const QRegularExpressionMatch placing = placingQuestion.match(*news);
+        if (placing.hasMatch()) {
+            news = playPlacing(nodeFrom(placing, 1), nodeFrom(placing, 3), correctionsHeard_ == 0);
+        } else {
+            news = playReading(!readingAnsweredWrong);
+            readingAnsweredWrong = true;
+        }
+        QVERIFY2(news && !news->startsWith(QStringLiteral("OK announced")),
+                 qPrintable(news.value_or(saidSinceMark().join(" | "))));
+    }
+    QVERIFY2(news, qPrintable(saidSinceMark().join(" | ")));
+    QCOMPARE(score.match(*news).captured(1).toInt(), rightAnswers_);
+    QCOMPARE(placingSeen_ + readingSeen_, 10);
+    // The score box closes while the last OK still has the focus; the reset
+    // hides it. Orca must not announce it: Tab then reaches "Nouvelle série".
+    mark();
+    QVERIFY(press("Return"));
+    QVERIFY(hear([](const QString& s) { return s.contains(QStringLiteral("PLANIBUS")); }));
+    QVERIFY(press("Tab"));
+    QVERIFY2(hear([](const QString& s) { return s.startsWith("Nouvelle série bouton"); }),
+             qPrintable(saidSinceMark().join(" | ")));
+    for (const QString& said : saidSinceMark())
+        QVERIFY2(!said.startsWith(QStringLiteral("OK bouton")), qPrintable(said));
+    qInfo("placing %d (moves heard %d, reflections %d, corrections %d), reading %d, score %d",
+          placingSeen_, movesHeard_, reflectionsHeard_, correctionsHeard_, readingSeen_,
+          rightAnswers_);
+    if (placingSeen_ > 0) {
+        QVERIFY(movesHeard_ > 0);
+        QVERIFY(correctionsHeard_ > 0);
+    }
+}
+
+// Under openbox (or the window manager PLANIBUS_E2E_WM names).
+static int runOrcaTest(int argc, char** argv) {
+    const std::optional<WindowManager> manager = chosenWindowManager();
+    XSession session(manager.value_or(WindowManager{}));
+    QString sessionError =
+        manager ? QString() : QStringLiteral("PLANIBUS_E2E_WM names no window manager");
+    if (manager && session.missingTool().isEmpty())
+        session.start(&sessionError);
+    int result = 0;
+    {
+        QCoreApplication application(argc, argv);
+        OrcaEndToEnd test(session, sessionError);
+        result = QTest::qExec(&test, argc, argv);
+    }
+    session.stop();
+    return result;
+}
+PLANIBUS_TEST_OWN_MAIN(runOrcaTest);
+
+#include "tst_orca.moc"

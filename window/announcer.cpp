@@ -1,0 +1,42 @@
+#include "announcer.h"
+
+#include <QAccessibleWidget>
+
+namespace planibus::window {
+
+namespace {
+
+QAccessibleInterface* notificationFor(const QString&, QObject* object) {
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    return nullptr;
+}
+
+void presentAsNotification() {
+    static const bool installed = [] {
+        QAccessible::installFactory(notificationFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    presentAsNotification();
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::say(const QString& text) {
+    // Hidden first, so that showing it again is news even for the same text;
+    // the name is in place before it shows.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+} // namespace planibus::window
