@@ -282,10 +282,20 @@ std::optional<Node> OrcaEndToEnd::click(Move m) {
 
 // Where A stands, read from its description in the flat review.
 std::optional<Node> OrcaEndToEnd::readPlaceOfA() {
-    // Its letter may share its line: the review goes to the marker's own words.
-    reviewLine_.clear();
-    if (!reviewTo(QStringLiteral("Point A")))
+    if (!reviewFromTop())
         return std::nullopt;
+    const QString marker = QStringLiteral("Point A");
+    std::optional<QString> said;
+    for (int line = 0; line < linesToSearch && !(said && said->contains(marker)); ++line) {
+        if (!(said = answerTo([&] { return command("o"); })))
+            return std::nullopt;
+    }
+    // Its line may hold its letter, the edit box or the OK button too: the
+    // review steps on until it is on the marker itself.
+    for (int item = 0; item < linesToSearch && *said != marker && *said != "Point"; ++item) {
+        if (!(said = answerTo([&] { return command("l"); })))
+            return std::nullopt;
+    }
     mark();
     if (!command("ctrl+k")) // the whole object under review: its name, then its description
         return std::nullopt;
