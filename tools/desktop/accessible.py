@@ -5,6 +5,7 @@ its buttons pressed by name, its window and boxes found by title."""
 
 import subprocess
 import time
+from pathlib import Path
 
 import pyatspi
 
@@ -59,8 +60,9 @@ class Program:
 
     def application(self):
         desktop = pyatspi.Registry.getDesktop(0)
-        return next((a for a in children(desktop) if a and quietly(lambda: a.name) == "planibus"),
-                    None)
+        # Qt names the application after the program's file.
+        name = Path(self.program).name
+        return next((a for a in children(desktop) if a and quietly(lambda: a.name) == name), None)
 
     def frames(self, title):
         app = self.application()
