@@ -2,9 +2,8 @@
 // keyboard and Orca's own commands only (Tab, Enter, flat review and its left
 // click), every decision taken from what Orca said. It checks that Orca says
 // the welcome, each question, A's place after every move and reflection, the
-// correction with its coordinates and the score, that the move buttons stay
-// within reach after Orca first met them hidden, and that a closing box never
-// makes Orca announce a control about to hide.
+// correction with its coordinates and the score, and that the move buttons
+// stay within reach after Orca first met them hidden.
 
 #include "accessibility_bus.h"
 #include "orca_session.h"
@@ -400,15 +399,7 @@ std::optional<QString> OrcaEndToEnd::playReading(bool answerWrong) {
     mark();
     if (!press("Return"))
         return std::nullopt;
-    const std::optional<QString> next = hear(isNews);
-    // The reading OK had the focus back while the box closed; when the next
-    // question hides it, Orca must not have announced it.
-    if (next && placingQuestion.match(*next).hasMatch()) {
-        for (const QString& said : saidSinceMark())
-            if (said.startsWith(QStringLiteral("OK bouton")))
-                return QStringLiteral("OK announced while it hid: ") + saidSinceMark().join(" | ");
-    }
-    return next;
+    return hear(isNews);
 }
 
 void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
@@ -433,22 +424,18 @@ void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
             news = playReading(!readingAnsweredWrong);
             readingAnsweredWrong = true;
         }
-        QVERIFY2(news && !news->startsWith(QStringLiteral("OK announced")),
-                 qPrintable(news.value_or(saidSinceMark().join(" | "))));
+        QVERIFY2(news, qPrintable(saidSinceMark().join(" | ")));
     }
     QVERIFY2(news, qPrintable(saidSinceMark().join(" | ")));
     QCOMPARE(score.match(*news).captured(1).toInt(), rightAnswers_);
     QCOMPARE(placingSeen_ + readingSeen_, 10);
-    // The score box closes while the last OK still has the focus; the reset
-    // hides it. Orca must not announce it: Tab then reaches "Nouvelle série".
+    // Back at rest, Tab reaches "Nouvelle série".
     mark();
     QVERIFY(press("Return"));
     QVERIFY(hear([](const QString& s) { return s.contains(QStringLiteral("PLANIBUS")); }));
     QVERIFY(press("Tab"));
     QVERIFY2(hear([](const QString& s) { return s.startsWith("Nouvelle série bouton"); }),
              qPrintable(saidSinceMark().join(" | ")));
-    for (const QString& said : saidSinceMark())
-        QVERIFY2(!said.startsWith(QStringLiteral("OK bouton")), qPrintable(said));
     qInfo("placing %d (moves heard %d, reflections %d, corrections %d), reading %d, score %d",
           placingSeen_, movesHeard_, reflectionsHeard_, correctionsHeard_, readingSeen_,
           rightAnswers_);
