@@ -143,7 +143,11 @@ void MessageBox::centreOnceFramed() {
 void MessageBox::centreOnScreen(const QMargins& frame) {
     placedWith_ = frame;
     const QRect area = screen()->geometry();
-    QRect framed(QPoint(), size().grownBy(frame));
+    // The size the box keeps, not the one last reported: the desktop tells a
+    // window's geometry late, and may still be telling the size its window
+    // was made with, just as it tells the frame.
+    const QSize own = size().boundedTo(maximumSize()).expandedTo(minimumSize());
+    QRect framed(QPoint(), own.grownBy(frame));
     framed.moveCenter(area.center());
     // A window's geometry is its client area's, which Qt hands the desktop
     // with static gravity: the frame then lands around it, where it was
