@@ -84,6 +84,14 @@ void MessageBox::showEvent(QShowEvent* event) {
     }
 }
 
+// Closing hides the box, and Qt gives the focus back to the window behind it
+// there and then, before the handler that opened the box has gone on.
+void MessageBox::done(int result) {
+    if (!closingHold_)
+        closingHold_ = std::make_unique<HeldFocusChanges>();
+    QMessageBox::done(result);
+}
+
 void MessageBox::hideEvent(QHideEvent* event) {
     holdOwnerFocus(false);
     QMessageBox::hideEvent(event);
@@ -180,11 +188,14 @@ void MessageBox::comeBack() {
     activateWindow();
 }
 
-void showMessage(const QString& text, const QString& title, QWidget& owner) {
+std::unique_ptr<HeldFocusChanges> showMessage(const QString& text, const QString& title,
+                                              QWidget& owner) {
     // On the heap: should the owner go while the box is up, it takes the box.
     QPointer<MessageBox> box = new MessageBox(text, title, owner);
     box->exec();
+    std::unique_ptr<HeldFocusChanges> held = box ? box->takeClosingHold() : nullptr;
     delete box;
+    return held;
 }
 
 } // namespace planibus::window

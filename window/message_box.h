@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include "focus_hand_back.h"
+
 #include <QMargins>
 #include <QMessageBox>
+#include <memory>
 
 class QScreen;
 
@@ -22,6 +25,11 @@ public:
 
     // The widest the text runs before it wraps: half the screen's width.
     int wrapWidth() const;
+
+    // From the moment the box starts closing, focus changes are held from
+    // assistive tools until the caller lets go of the hold.
+    void done(int result) override;
+    std::unique_ptr<HeldFocusChanges> takeClosingHold() { return std::move(closingHold_); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,10 +51,15 @@ private:
     QMargins frameEstimate_; // the owner's frame, until the box has its own
     QMargins placedWith_;    // the frame the last centring counted on
     QMetaObject::Connection screenGeometry_;
+    std::unique_ptr<HeldFocusChanges> closingHold_;
 };
 
 // Shows the box application-modal over `owner` and returns once it is closed;
 // while it is up the rest of the program takes no input but still repaints.
-void showMessage(const QString& text, const QString& title, QWidget& owner);
+// Focus changes, from the box's closing on, are held from assistive tools
+// while the returned hold lives: the caller may still hide the control that
+// got the focus back.
+[[nodiscard]] std::unique_ptr<HeldFocusChanges> showMessage(const QString& text,
+                                                            const QString& title, QWidget& owner);
 
 } // namespace planibus::window

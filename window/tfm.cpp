@@ -186,13 +186,17 @@ void Tfm::settle() {
     // once both are written, never the half-moved node in between.
     window::describeGridPlace(*control(Controle::pt));
     window::describeGridPlace(*control(Controle::corr));
-    if (focusNewsOwed_) {
-        focusNewsOwed_ = false;
-        window::tellFocus(*this);
-    }
+    tellHeldFocus();
     const QString news = narration_.take();
     if (!news.isEmpty())
         announcer_->say(news);
+}
+
+void Tfm::tellHeldFocus() {
+    if (heldFocus_ == nullptr)
+        return;
+    heldFocus_.reset();
+    window::tellFocus(*this);
 }
 
 void Tfm::changeEvent(QEvent* event) {
@@ -278,17 +282,20 @@ void Tfm::ShowMessage(const std::string& text) {
     if (closing_)
         return; // the pupil has left; a box now would outlive the window
     settle();   // what the handler changed so far shows behind the box
-    window::showMessage(QString::fromStdString(text), window::applicationTitle(), *this);
+    tellHeldFocus();
+    // Focus changes are held from the box's closing until the handler is done.
+    std::unique_ptr<window::HeldFocusChanges> held =
+        window::showMessage(QString::fromStdString(text), window::applicationTitle(), *this);
     // On the desktop the closing box hands the activation straight back; doing
     // it here settles the focus before the handler goes on, instead of when
     // the window system gets round to it.
     if (isVisible()) {
         // The handler goes on and may hide the control that gets the focus
         // back: screen readers hear of that focus once the handler is done.
-        const window::HeldFocusNews held;
+        const window::HeldFocusNews activating;
         activateWindow();
         QApplication::setActiveWindow(this);
-        focusNewsOwed_ = true;
+        heldFocus_ = std::move(held);
         markChanged();
     }
 }

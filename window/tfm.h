@@ -10,6 +10,7 @@
 #include "narration.h"
 
 #include <QWidget>
+#include <memory>
 
 class QAbstractButton;
 class QScrollArea;
@@ -18,6 +19,7 @@ namespace planibus {
 
 namespace window {
 class Announcer;
+class HeldFocusChanges;
 class TooltipRules;
 class VisibleStateTeller;
 } // namespace window
@@ -74,6 +76,7 @@ private:
     // message box opens and when the handler returns.
     void markChanged();
     void settle();
+    void tellHeldFocus();
     void scrollToFocus(QWidget* focused);
     void welcome();
     void dropFocus(QWidget* control);
@@ -92,8 +95,9 @@ private:
     // ready in the idle time after it, rather than at the first click.
     void prepareHiddenControls();
 
-    bool changed_ = false;       // a write through Ecran waits for settle()
-    bool focusNewsOwed_ = false; // a closed box handed the focus back unsaid
+    bool changed_ = false; // a write through Ecran waits for settle()
+    // Held since a box closed; let go, and the focus told, once the handler is done.
+    std::unique_ptr<window::HeldFocusChanges> heldFocus_;
     bool welcomed_ = false;
     bool firstPainted_ = false;
     QMetaObject::Connection focusFollower_;

@@ -429,13 +429,21 @@ void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
     QVERIFY2(news, qPrintable(saidSinceMark().join(" | ")));
     QCOMPARE(score.match(*news).captured(1).toInt(), rightAnswers_);
     QCOMPARE(placingSeen_ + readingSeen_, 10);
-    // Back at rest, Tab reaches "Nouvelle série".
+    // Back at rest, Tab reaches "Nouvelle série". The score box closed while
+    // the last OK had the focus, and the reset hid it: from the box closing
+    // (Orca's echo of the key) to "Nouvelle série", Orca must not have
+    // announced that OK.
     mark();
     QVERIFY(press("Return"));
+    QVERIFY(hear([](const QString& s) { return s.startsWith(QStringLiteral("entrée")); }));
+    const qsizetype boxClosing = mark_;
     QVERIFY(hear([](const QString& s) { return s.contains(QStringLiteral("PLANIBUS")); }));
     QVERIFY(press("Tab"));
     QVERIFY2(hear([](const QString& s) { return s.startsWith("Nouvelle série bouton"); }),
              qPrintable(saidSinceMark().join(" | ")));
+    const QStringList atRest = orca_.spoken().mid(boxClosing, mark_ - boxClosing);
+    for (const QString& said : atRest)
+        QVERIFY2(!said.startsWith(QStringLiteral("OK bouton")), qPrintable(atRest.join(" | ")));
     qInfo("placing %d (moves heard %d, reflections %d, corrections %d), reading %d, score %d",
           placingSeen_, movesHeard_, reflectionsHeard_, correctionsHeard_, readingSeen_,
           rightAnswers_);
