@@ -25,6 +25,9 @@ using namespace planibus::e2e;
 namespace {
 
 constexpr int speechTimeoutMs = 6000;
+// The window's return after a box is told once the desktop has activated it
+// again, which a loaded machine can hold back well past a spoken answer.
+constexpr int windowReturnTimeoutMs = 15000;
 constexpr int maxClicksForARightAnswer = 6;
 constexpr int linesToSearch = 12;
 
@@ -129,7 +132,8 @@ private slots:
 
 private:
     // What Orca says next, from the mark on, that `matches`.
-    std::optional<QString> hear(const std::function<bool(const QString&)>& matches);
+    std::optional<QString> hear(const std::function<bool(const QString&)>& matches,
+                                int timeoutMs = speechTimeoutMs);
     std::optional<QString> hear(const QRegularExpression& pattern);
     // The utterance that follows a key: Orca's answer to it.
     std::optional<QString> answerTo(const std::function<bool()>& press);
@@ -208,8 +212,9 @@ void OrcaEndToEnd::cleanupTestCase() {
     bus_.stop();
 }
 
-std::optional<QString> OrcaEndToEnd::hear(const std::function<bool(const QString&)>& matches) {
-    const std::optional<QString> said = orca_.waitFor(mark_, matches, speechTimeoutMs);
+std::optional<QString> OrcaEndToEnd::hear(const std::function<bool(const QString&)>& matches,
+                                          int timeoutMs) {
+    const std::optional<QString> said = orca_.waitFor(mark_, matches, timeoutMs);
     if (said) {
         const QStringList all = orca_.spoken();
         mark_ = all.lastIndexOf(*said) + 1;
@@ -437,7 +442,9 @@ void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
     QVERIFY(press("Return"));
     QVERIFY(hear([](const QString& s) { return s.startsWith(QStringLiteral("entrée")); }));
     const qsizetype boxClosing = mark_;
-    QVERIFY(hear([](const QString& s) { return s.contains(QStringLiteral("PLANIBUS")); }));
+    QVERIFY2(hear([](const QString& s) { return s.contains(QStringLiteral("PLANIBUS")); },
+                  windowReturnTimeoutMs),
+             qPrintable(saidSinceMark().join(" | ")));
     QVERIFY(press("Tab"));
     QVERIFY2(hear([](const QString& s) { return s.startsWith("Nouvelle série bouton"); }),
              qPrintable(saidSinceMark().join(" | ")));
