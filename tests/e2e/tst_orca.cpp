@@ -7,6 +7,7 @@
 
 #include "accessibility_bus.h"
 #include "orca_session.h"
+#include "run_in_session.h"
 #include "test_runner.h"
 #include "x_session.h"
 #include "xdotool.h"
@@ -462,20 +463,7 @@ void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
 
 // Under openbox (or the window manager PLANIBUS_E2E_WM names).
 static int runOrcaTest(int argc, char** argv) {
-    const std::optional<WindowManager> manager = chosenWindowManager();
-    XSession session(manager.value_or(WindowManager{}));
-    QString sessionError =
-        manager ? QString() : QStringLiteral("PLANIBUS_E2E_WM names no window manager");
-    if (manager && session.missingTool().isEmpty())
-        session.start(&sessionError);
-    int result = 0;
-    {
-        QCoreApplication application(argc, argv);
-        OrcaEndToEnd test(session, sessionError);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    session.stop();
-    return result;
+    return runInSession<OrcaEndToEnd, QCoreApplication>(argc, argv);
 }
 PLANIBUS_TEST_OWN_MAIN(runOrcaTest);
 

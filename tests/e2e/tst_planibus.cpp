@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "message_boxes.h"
 #include "picture_checks.h"
+#include "run_in_session.h"
 #include "screen_layout.h"
 #include "test_runner.h"
 #include "x_session.h"
@@ -685,33 +686,10 @@ void PlanibusEndToEnd::cleanupTestCase() {
     bus_.stop();
 }
 
-// The X display must exist before the application object, which connects to it
-// for the screenshots, and outlive it: a server gone first leaves the
-// connection's memory unfreed, which the leak checker reports. The test runner
-// may ask Qt for the offscreen platform; that would see nothing, so xcb is set
-// here.
+// The test runner may ask Qt for the offscreen platform; that would see
+// nothing, so runInSession sets xcb.
 static int runEndToEndTest(int argc, char** argv) {
-    const std::optional<WindowManager> manager = chosenWindowManager();
-    XSession session(manager.value_or(WindowManager{}));
-    QString sessionError;
-    if (!manager) {
-        sessionError = "PLANIBUS_E2E_WM names no window manager this test knows: " +
-                       qEnvironmentVariable("PLANIBUS_E2E_WM");
-    }
-    if (manager && session.missingTool().isEmpty() && session.start(&sessionError)) {
-        qputenv("DISPLAY", session.display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // only to report the skip or the failure
-    }
-    int result = 0;
-    {
-        QGuiApplication application(argc, argv);
-        PlanibusEndToEnd test(session, sessionError);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    session.stop();
-    return result;
+    return runInSession<PlanibusEndToEnd>(argc, argv);
 }
 PLANIBUS_TEST_OWN_MAIN(runEndToEndTest);
 

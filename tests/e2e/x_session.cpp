@@ -6,6 +6,7 @@
 #include "xdotool.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
@@ -25,16 +26,24 @@ const QStringList serverArguments{
     "-screen",    "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-noreset",
 };
 
-// Each without session management, which nothing here offers; xfwm4 without
-// its compositor, which Xvfb cannot feed. tools/desktop/session.py starts
-// them the same way.
-const QList<WindowManager> knownWindowManagers{
-    {"openbox", {"openbox", "--sm-disable"}},
-    {"xfwm4", {"xfwm4", "--sm-client-disable", "--compositor=off"}},
-    {"kwin_x11", {"kwin_x11"}},
-    {"metacity", {"metacity", "--sm-disable"}},
-    {"mutter", {"mutter", "--x11", "--sm-disable"}},
-};
+// The known window managers: one command a line, named by its first word.
+QList<WindowManager> knownWindowManagers() {
+    QFile file(QStringLiteral(PLANIBUS_WINDOW_MANAGERS_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("cannot read %s", PLANIBUS_WINDOW_MANAGERS_FILE);
+        return {};
+    }
+    QList<WindowManager> managers;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        const QStringList command = line.split(' ', Qt::SkipEmptyParts);
+        managers.append({command.first(), command});
+    }
+    return managers;
+}
 
 QString readDisplayNumber(QProcess& server, QDeadlineTimer deadline) {
     QByteArray output;
@@ -52,7 +61,7 @@ QString readDisplayNumber(QProcess& server, QDeadlineTimer deadline) {
 
 std::optional<WindowManager> chosenWindowManager() {
     const QString name = qEnvironmentVariable("PLANIBUS_E2E_WM", "openbox");
-    for (const WindowManager& known : knownWindowManagers) {
+    for (const WindowManager& known : knownWindowManagers()) {
         if (known.name == name) {
             return known;
         }
@@ -156,6 +165,26 @@ bool XSession::startWindowManager(QString* error) {
     }
     *error = name + " did not manage the display within 5 s";
     return false;
+}
+
+QString startChosenSession(XSession& session) {
+    QString error;
+    if (session.windowManager().name.isEmpty()) {
+        error = "PLANIBUS_E2E_WM names no window manager this test knows: " +
+                qEnvironmentVariable("PLANIBUS_E2E_WM");
+    } else if (session.missingTool().isEmpty()) {
+        session.start(&error);
+    }
+    return error;
+}
+
+void showThisProcessOn(const XSession& session) {
+    if (session.isRunning()) {
+        qputenv("DISPLAY", session.display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
 }
 
 } // namespace planibus::e2e

@@ -58,6 +58,15 @@ private:
     QString display_;
 };
 
+// Starts `session`, made with chosenWindowManager()'s choice, when its tools
+// are there. Returns why it did not start, or nothing.
+QString startChosenSession(XSession& session);
+
+// Points this process's windows at the session's display (xcb), or, when it
+// does not run, at the offscreen platform, only to report the skip or the
+// failure.
+void showThisProcessOn(const XSession& session);
+
 // Makes `process` end with the test process, even if the test crashes, so no
 // server or program is ever left running.
 void endWithTheTest(QProcess& process);

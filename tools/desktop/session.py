@@ -10,17 +10,20 @@ import signal
 import subprocess
 import sys
 import time
+from pathlib import Path
 
 SCREEN = (1280, 1024)
 
-# As tests/e2e/x_session.cpp starts them.
-WINDOW_MANAGERS = {
-    "openbox": ["openbox", "--sm-disable"],
-    "xfwm4": ["xfwm4", "--sm-client-disable", "--compositor=off"],
-    "kwin_x11": ["kwin_x11"],
-    "metacity": ["metacity", "--sm-disable"],
-    "mutter": ["mutter", "--x11", "--sm-disable"],
-}
+
+def _window_managers():
+    """The X11 window managers the end-to-end tests start too, by name: one
+    command a line, named by its first word."""
+    path = Path(__file__).resolve().parents[2] / "tests" / "e2e" / "window_managers.txt"
+    commands = [line.split() for line in path.read_text().splitlines()]
+    return {c[0]: c for c in commands if c and not c[0].startswith("#")}
+
+
+WINDOW_MANAGERS = _window_managers()
 
 
 def stacking_order(xlib, clients):
