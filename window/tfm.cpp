@@ -178,10 +178,9 @@ void Tfm::settle() {
         return;
     changed_ = false;
     content_->setMinimumSize(visibleExtent());
-    // Settle the scroll bars now, so what a handler changed is in place
-    // before it returns or opens a message box.
-    QEvent relayout(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(scrollArea_, &relayout);
+    // Now, so what a handler changed is in place before it returns or opens
+    // a message box.
+    settleScrollBars();
     // Placing a marker writes its Top, then its Left: its place is told here,
     // once both are written, never the half-moved node in between.
     window::describeGridPlace(*control(Controle::pt));
@@ -190,6 +189,20 @@ void Tfm::settle() {
     const QString news = narration_.take();
     if (!news.isEmpty())
         announcer_->say(news);
+}
+
+// The scroll area shows or hides its bars only at the event loop's next
+// turn; settled at once, a frame painted before then shows the right ones.
+void Tfm::settleScrollBars() {
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scrollArea_, &relayout);
+}
+
+// The desktop resizes the window (maximised at start) and may have it
+// painted straight after, before the scroll area has caught up.
+void Tfm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    settleScrollBars();
 }
 
 void Tfm::tellHeldFocus() {

@@ -63,6 +63,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void useButtonFaceColour();
@@ -76,6 +77,7 @@ private:
     // message box opens and when the handler returns.
     void markChanged();
     void settle();
+    void settleScrollBars();
     void tellHeldFocus();
     void scrollToFocus(QWidget* focused);
     void welcome();

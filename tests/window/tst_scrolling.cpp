@@ -83,6 +83,7 @@ private slots:
     void aControlTakingTheFocusIsScrolledIntoView();
     void theScrollBarsFollowAHandlerByTheTimeItReturns();
     void theScrollBarsFollowWritesMadeBeforeAMessageBox();
+    void theScrollBarsFollowAResizeBeforeTheNextPaint();
 };
 
 void ScrollingTest::theRestoredWindowShowsScrollBarsWhileTheGridShows() {
@@ -200,6 +201,19 @@ void ScrollingTest::theScrollBarsFollowWritesMadeBeforeAMessageBox() {
     QCOMPARE(pupil.texts, QStringList{QStringLiteral("Bonjour")});
     QCOMPARE(extent.noted, QSize(447, 273));
     QVERIFY(noBars(w.fm));
+}
+
+// The desktop maximises the new window and may have it painted straight
+// after: the bars are in place once the resize is told, before the event
+// loop's next turn, so no frame shows the bars of the size before.
+void ScrollingTest::theScrollBarsFollowAResizeBeforeTheNextPaint() {
+    WindowUnderTest w;
+    QVERIFY(w.show(restoredClient));
+    QVERIFY(barsShown(w.fm));
+    w.fm.resize(1200, 900);
+    QVERIFY(noBars(w.fm));
+    w.fm.resize(restoredClient);
+    QVERIFY(barsShown(w.fm));
 }
 
 PLANIBUS_TEST_MAIN(ScrollingTest);
