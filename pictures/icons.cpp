@@ -5,7 +5,6 @@
 #include "drawing.h"
 #include "palette.h"
 
-#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -52,15 +51,20 @@ constexpr Run figureFive[] = {
     {19, 19, 20}, {20, 19, 20}, {21, 12, 12}, {21, 17, 19}, {22, 13, 17},
 };
 
-// Euclidean distance to the bottom-right pixel, rounded to whole pixels.
-int distanceFromCorner(int column, int row) {
-    return static_cast<int>(
-        std::lround(std::hypot(bandCentre.column - column, bandCentre.row - row)));
+// The square of the Euclidean distance to the bottom-right pixel.
+int squaredDistanceFromCorner(int column, int row) {
+    const int across = bandCentre.column - column;
+    const int down = bandCentre.row - row;
+    return across * across + down * down;
 }
 
-std::span<const Index> coloursAt(int distance) {
+// The distance rounded to whole pixels is at most `farthest` when the squared
+// distance, a whole number, is below (farthest + 1/2)², that is at most
+// farthest² + farthest: the same bands as rounding the square root, in a few
+// integer operations a pixel.
+std::span<const Index> coloursAt(int squaredDistance) {
     for (const Band& band : bands)
-        if (distance <= band.farthest)
+        if (squaredDistance <= band.farthest * band.farthest + band.farthest)
             return band.colours;
     return outerColours;
 }
@@ -77,7 +81,7 @@ std::uint32_t speckle(int column, int row) {
 }
 
 Index bandColour(int column, int row) {
-    const std::span<const Index> colours = coloursAt(distanceFromCorner(column, row));
+    const std::span<const Index> colours = coloursAt(squaredDistanceFromCorner(column, row));
     return colours[speckle(column, row) % colours.size()];
 }
 
