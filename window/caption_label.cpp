@@ -19,18 +19,34 @@ CaptionLabel::CaptionLabel(Sizing sizing, QWidget* parent) : QLabel(parent), siz
 
 void CaptionLabel::setCaption(const QString& caption) {
     setText(caption);
+    captioned_ = true;
     fit();
+}
+
+void CaptionLabel::setVisible(bool visible) {
+    if (visible && fitWhenShown_)
+        resizeToCaption(); // before it shows, so it shows at its size
+    QLabel::setVisible(visible);
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && captioned_)
         fit();
 }
 
 void CaptionLabel::fit() {
-    if (sizing_ == Sizing::FitsText)
-        resize(fittedSize(text(), font()));
+    if (sizing_ != Sizing::FitsText)
+        return;
+    if (isHidden())
+        fitWhenShown_ = true;
+    else
+        resizeToCaption();
+}
+
+void CaptionLabel::resizeToCaption() {
+    fitWhenShown_ = false;
+    resize(fittedSize(text(), font()));
 }
 
 QSize CaptionLabel::fittedSize(const QString& caption, const QFont& font) {

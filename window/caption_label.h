@@ -20,8 +20,12 @@ public:
     CaptionLabel(Sizing sizing, QWidget* parent);
 
     // Replaces the caption; a self-sizing label takes its new size, keeping
-    // its Left and Top (it also refits when its font changes).
+    // its Left and Top (it also refits when its font changes). A hidden one
+    // takes it when it is shown: nothing shows it before, and its caption
+    // often changes again first.
     void setCaption(const QString& caption);
+
+    void setVisible(bool visible) override;
 
     // The size of one line of `caption` in `font`; an empty one measures as a space.
     static QSize fittedSize(const QString& caption, const QFont& font);
@@ -31,8 +35,11 @@ protected:
 
 private:
     void fit();
+    void resizeToCaption();
 
     Sizing sizing_;
+    bool captioned_ = false; // nothing is measured before the first caption
+    bool fitWhenShown_ = false;
 };
 
 } // namespace planibus::window

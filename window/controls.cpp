@@ -77,6 +77,9 @@ private:
     QWidget* createLabel(const ControlLayout& row) const {
         auto* label = new CaptionLabel(row.sizing, &content_);
         useFontOf(*label, row);
+        // Hidden before its caption: a hidden label is measured once shown.
+        if (!row.visibleAtStart)
+            label->hide();
         label->setGeometry(row.rect);
         if (row.look == Look::LargeRed) {
             QPalette colours = label->palette();

@@ -77,6 +77,7 @@ void LabelsFitTest::selfSizingLabelsEndBeforeTheirNeighbour() {
     WindowUnderTest w;
     const auto c = Controle(label);
     w.fm.setCaption(c, caption.toStdString());
+    w.fm.setVisible(c, true); // as shown: a hidden label takes its size once shown
     const QRect placed = w.fm.control(c)->geometry();
     QVERIFY2(placed.left() + placed.width() <= limit,
              qPrintable(QStringLiteral("%1 px wide from %2, beyond %3")

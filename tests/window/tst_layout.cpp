@@ -121,16 +121,18 @@ void LayoutTest::everyControlAtStart() {
     QFETCH(bool, bold);
     WindowUnderTest w;
     QVERIFY(w.show());
-    const QWidget* c = byName(w.fm, QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* c = byName(w.fm, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(c != nullptr);
 
     QVERIFY2(c->inherits(kind.toLatin1()), c->metaObject()->className());
     QCOMPARE(c->pos(), rect.topLeft());
-    const QSize size = rect.width() < 0 ? oneLine(text, fontPixels, bold) : rect.size();
-    QCOMPARE(c->size(), size);
     QCOMPARE(textOf(c), text);
     QCOMPARE(c->toolTip(), hint);
     QCOMPARE(c->isVisible(), visible);
+    // The size it shows at: a hidden label takes its size once shown.
+    c->show();
+    const QSize size = rect.width() < 0 ? oneLine(text, fontPixels, bold) : rect.size();
+    QCOMPARE(c->size(), size);
     QCOMPARE(c->font().family(), family);
     QCOMPARE(c->font().pixelSize(), fontPixels);
     QCOMPARE(c->font().bold(), bold);
@@ -206,6 +208,7 @@ void LayoutTest::selfSizingLabelsTakeTheSizeOfANewCaption() {
     const QPoint place(w.fm.Left(c), w.fm.Top(c));
     w.fm.setCaption(c, "quelque chose de plus long");
     w.fm.setCaption(c, caption.toStdString());
+    w.fm.setVisible(c, true); // the instruction is hidden at start
     QCOMPARE(textOf(w.fm.control(c)), caption);
     QCOMPARE(w.fm.control(c)->size(), oneLine(caption, fontPixels, false));
     QCOMPARE(QPoint(w.fm.Left(c), w.fm.Top(c)), place);
