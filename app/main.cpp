@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "after_first_frame.h"
 #include "command_line.h"
 #include "desktop_connection.h"
 #include "display.h"
@@ -29,13 +30,17 @@ int main(int argc, char* argv[]) {
     std::optional<planibus::app::DesktopConnectionGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();
-    planibus::app::installQtFrench(application);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(planibus::app::appId));
-    QApplication::setWindowIcon(planibus::pictures::applicationQIcon());
 
     planibus::GenerateurHorloge generateur;
     planibus::Tfm fm(generateur);
     planibus::window::showAtStart(fm);
+    // Qt's own texts (menus, dialogs) and the message boxes' icon: nothing of
+    // the first screen shows them.
+    planibus::app::afterFirstFrame(*fm.windowHandle(), [&application] {
+        planibus::app::installQtFrench(application);
+        QApplication::setWindowIcon(planibus::pictures::applicationQIcon());
+    });
     // Ends when fm, the last window, closes.
     return QApplication::exec();
 }
