@@ -13,6 +13,10 @@ namespace planibus::app {
 // -platform option. Without one, Qt would abort with a confusing message.
 bool desktopAvailable(const QStringList& arguments, const QProcessEnvironment& environment);
 
+// The program's own values of the variables desktopAvailable() reads: a copy
+// of those few rather than of the whole environment.
+QProcessEnvironment desktopVariables();
+
 // The one line that tells a user started without a desktop what is wrong.
 extern const char* const noDesktopMessage;
 

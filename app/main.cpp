@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = planibus::app::answerCommandLine(argc, argv))
         return *status;
     if (!planibus::app::desktopAvailable(planibus::app::argumentList(argc, argv),
-                                         QProcessEnvironment::systemEnvironment())) {
+                                         planibus::app::desktopVariables())) {
         std::fprintf(stderr, "%s\n", planibus::app::noDesktopMessage);
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "test_runner.h"
 
 #include <QTest>
+#include <utility>
 
 using namespace planibus::app;
 
@@ -21,6 +22,7 @@ private slots:
     void onlyHelpAndVersionMeanAnything();
     void aDesktopIsNamedOrChosen_data();
     void aDesktopIsNamedOrChosen();
+    void theDesktopVariablesAreTheProgramsOwn();
 };
 
 void TestStart::onlyHelpAndVersionMeanAnything_data() {
@@ -82,6 +84,35 @@ void TestStart::aDesktopIsNamedOrChosen() {
         environment.insert(v.section('=', 0, 0), v.section('=', 1));
     arguments.prepend(QStringLiteral("planibus"));
     QCOMPARE(desktopAvailable(arguments, environment), available);
+}
+
+// Read from the program's environment, and nothing else copied from it.
+void TestStart::theDesktopVariablesAreTheProgramsOwn() {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("DISPLAY", ":42");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("PLANIBUS_UNRELATED", "1");
+    const QProcessEnvironment variables = desktopVariables();
+    QCOMPARE(variables.value(QStringLiteral("DISPLAY")), QStringLiteral(":42"));
+    QCOMPARE(variables.value(QStringLiteral("QT_QPA_PLATFORM")), QStringLiteral("offscreen"));
+    QVERIFY(!variables.contains(QStringLiteral("WAYLAND_DISPLAY")));
+    QVERIFY(!variables.contains(QStringLiteral("PLANIBUS_UNRELATED")));
+    qputenv("WAYLAND_DISPLAY", "wayland-7");
+    QCOMPARE(desktopVariables().value(QStringLiteral("WAYLAND_DISPLAY")),
+             QStringLiteral("wayland-7"));
+
+    qunsetenv("PLANIBUS_UNRELATED");
+    for (const auto& [name, value] : {std::pair{"DISPLAY", display},
+                                      {"WAYLAND_DISPLAY", wayland},
+                                      {"QT_QPA_PLATFORM", platform}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
 }
 
 PLANIBUS_TEST_GUILESS_MAIN(TestStart);
