@@ -30,15 +30,14 @@ int main(int argc, char* argv[]) {
     std::optional<planibus::app::DesktopConnectionGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();
+    planibus::app::installQtFrench(application);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(planibus::app::appId));
 
     planibus::GenerateurHorloge generateur;
     planibus::Tfm fm(generateur);
     planibus::window::showAtStart(fm);
-    // Qt's own texts (menus, dialogs) and the message boxes' icon: nothing of
-    // the first screen shows them.
-    planibus::app::afterFirstFrame(*fm.windowHandle(), [&application] {
-        planibus::app::installQtFrench(application);
+    // The message boxes' icon: nothing of the first screen shows it.
+    planibus::app::afterFirstFrame(*fm.windowHandle(), [] {
         QApplication::setWindowIcon(planibus::pictures::applicationQIcon());
     });
     // Ends when fm, the last window, closes.

@@ -57,6 +57,8 @@ void FrenchTest::initTestCase() {
     quietenPlatformNoise();
     // Set-up installs qt6-translations-l10n: without it this test has nothing to show.
     QVERIFY2(app::installQtFrench(*qApp), "Qt's French texts (qtbase_fr.qm) are not installed");
+    // Qt asks the texts which way the language runs: French, left to right.
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void FrenchTest::theEditBoxMenuIsFrench() {
