@@ -42,6 +42,21 @@ bool tooltipShows(const QString& text) {
     return QToolTip::isVisible() && QToolTip::text() == text;
 }
 
+// Counts the tooltip requests Qt sends a widget once the pointer has rested on
+// it, so a check that none shows is made after the request, not after a guess.
+class TooltipRequests final : public QObject {
+public:
+    explicit TooltipRequests(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip)
+            ++count;
+        return false;
+    }
+};
+
 // Somewhere on the window's bare background.
 void pointerToBackground(Tfm& fm) {
     QTest::mouseMove(fm.content(), QPoint(20, 20));
@@ -135,8 +150,9 @@ void TooltipTest::theTooltipGoesByItselfAfterTwoAndAHalfSeconds() {
     QVERIFY2(shown.elapsed() >= 2300 && shown.elapsed() < 4000,
              qPrintable(QString::number(shown.elapsed())));
     // The pointer stays on the control: the tooltip does not come back.
+    const TooltipRequests requests(w.fm.control(Controle::haut));
     QTest::mouseMove(w.fm.control(Controle::haut), QPoint(13, 12));
-    QTest::qWait(600);
+    QTRY_VERIFY_WITH_TIMEOUT(requests.count > 0, 3000);
     QVERIFY(!QToolTip::isVisible());
 }
 
@@ -145,8 +161,9 @@ void TooltipTest::hiddenControlsShowNone() {
     QVERIFY(w.show());
     QVERIFY(!w.fm.control(Controle::haut)->isVisible());
     // The pointer rests where the hidden button would be.
+    const TooltipRequests requests(w.fm.content());
     QTest::mouseMove(w.fm.content(), QPoint(388, 348));
-    QTest::qWait(800);
+    QTRY_VERIFY_WITH_TIMEOUT(requests.count > 0, 3000);
     QVERIFY(!QToolTip::isVisible());
 }
 
