@@ -143,19 +143,27 @@ bool MessageBox::event(QEvent* event) {
 // owner's; once the real one is known and differs, the box is put back in the
 // middle with it.
 void MessageBox::centreOnceFramed() {
+    // While the desktop still tells the size the box's window was made with,
+    // Qt's frame comes out of that wrong size, and a centring on it could
+    // land after the right one.
+    if (size() != ownSize())
+        return;
     const QMargins frame = frameOf(*this);
     if (!frame.isNull() && frame != placedWith_)
         centreOnScreen(frame);
 }
 
+// The size the box keeps, not the one last reported: the desktop tells a
+// window's geometry late, and may still be telling the size its window was
+// made with, just as it tells the frame.
+QSize MessageBox::ownSize() const {
+    return size().boundedTo(maximumSize()).expandedTo(minimumSize());
+}
+
 void MessageBox::centreOnScreen(const QMargins& frame) {
     placedWith_ = frame;
     const QRect area = screen()->geometry();
-    // The size the box keeps, not the one last reported: the desktop tells a
-    // window's geometry late, and may still be telling the size its window
-    // was made with, just as it tells the frame.
-    const QSize own = size().boundedTo(maximumSize()).expandedTo(minimumSize());
-    QRect framed(QPoint(), own.grownBy(frame));
+    QRect framed(QPoint(), ownSize().grownBy(frame));
     framed.moveCenter(area.center());
     // A window's geometry is its client area's, which Qt hands the desktop
     // with static gravity: the frame then lands around it, where it was

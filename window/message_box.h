@@ -45,6 +45,7 @@ private:
     void moveToScreen(QScreen* screen);
     void centreOnScreen(const QMargins& frame);
     void centreOnceFramed();
+    QSize ownSize() const;
     void comeBack();
     void holdOwnerFocus(bool held);
 
