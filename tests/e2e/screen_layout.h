@@ -25,6 +25,8 @@ public:
     QRgb windowColour() const { return windowColour_; }
     bool showsWindowColour(QPoint layoutPixel) const { return at(layoutPixel) == windowColour_; }
 
+    // The pixels of `area`, for comparing two screenshots.
+    QImage part(QRect area) const { return screen_.copy(area.translated(clientOrigin_)); }
     // Pixels of `area` that differ from the window colour: 0 where nothing is drawn.
     int drawnPixels(QRect area) const;
     // Pixels of `area` darker than mid-grey, such as text or black drawing.

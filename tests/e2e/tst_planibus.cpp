@@ -40,6 +40,7 @@ constexpr int exitTimeoutMs = 5000;
 constexpr int settleIntervalMs = 150;
 constexpr int boxTimeoutMs = 20000;  // answering wrong until a box is up
 constexpr int answerTimeoutMs = 400; // one OK's box, when it has one
+constexpr int stepTimeoutMs = 2000;  // one OK's box, or the next step it shows
 constexpr int boxPlaceTimeoutMs = 2000;
 constexpr int boxCloseTimeoutMs = 3000;
 constexpr int staysOnTopMs = 500;
@@ -49,6 +50,12 @@ constexpr QPoint emptyPartOfTheWindow(20, 600);
 constexpr QSize smallScreen(640, 480);
 // Enough for text or a button's frame, far more than stray pixels.
 constexpr int drawnAtLeast = 20;
+
+// The window at rest after a series: "Nouvelle série" back, no instruction.
+bool showsTheEnd(const ScreenLayout& screen) {
+    return screen.drawnPixels(layout::demarre) >= drawnAtLeast &&
+           screen.drawnPixels(layout::consigne) == 0;
+}
 
 QImage grabScreen() {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -182,6 +189,8 @@ private:
                        int timeoutMs = screenTimeoutMs);
     MessageBoxWatch boxWatch() const;
     QString openBox();
+    QImage shownInstruction(const ScreenLayout& screen) const;
+    bool showsTheWindow(const ScreenLayout& screen) const;
     void noteCentring(const QString& box);
     QString staysOnTopProblem(const QString& box);
     bool seriesOver();
@@ -536,22 +545,43 @@ MessageBoxWatch PlanibusEndToEnd::boxWatch() const {
 }
 
 // Answers wrong until a box is up: OK with point A where it stands, or OK with
-// nothing typed. Only one of the two OK buttons is shown at a time and
-// nothing else lies where the other one stands, so both are clicked in turn;
-// a right placing answer by chance just moves on to the next question.
+// nothing typed, whichever of the two is shown. After each click, a box comes
+// up, or the program moves on without one (the OK that ends a correction, a
+// right placing answer by chance), which its instruction shows. Empty once
+// the series is over ("Nouvelle série" shown), or if no box came within 20 s.
 QString PlanibusEndToEnd::openBox() {
     const MessageBoxWatch boxes = boxWatch();
     const QDeadlineTimer deadline(boxTimeoutMs);
     while (!deadline.hasExpired()) {
+        if (QString up = boxes.waitForBox(0); !up.isEmpty())
+            return up;
+        const ScreenLayout before(grabScreen(), clientOrigin_);
+        if (!showsTheWindow(before)) {
+            QTest::qWait(50);
+            continue;
+        }
+        if (showsTheEnd(before))
+            return {};
         for (const QRect ok : {layout::valid2, layout::valid1}) {
+            if (before.drawnPixels(ok) >= drawnAtLeast)
+                clickLayout(ok);
+        }
+        const QImage instruction = shownInstruction(before);
+        const QDeadlineTimer answered(stepTimeoutMs);
+        do {
             if (QString up = boxes.waitForBox(0); !up.isEmpty())
                 return up;
-            clickLayout(ok);
-            if (QString up = boxes.waitForBox(answerTimeoutMs); !up.isEmpty())
-                return up;
-        }
+            QTest::qWait(50);
+        } while (shownInstruction(ScreenLayout(grabScreen(), clientOrigin_)) == instruction &&
+                 !answered.hasExpired());
     }
     return {};
+}
+
+// The instruction as drawn: it changes at each step of a question, and lies
+// where no tooltip of the OK buttons reaches.
+QImage PlanibusEndToEnd::shownInstruction(const ScreenLayout& screen) const {
+    return screen.part(layout::consigne);
 }
 
 void PlanibusEndToEnd::noteCentring(const QString& box) {
@@ -576,11 +606,17 @@ QString PlanibusEndToEnd::staysOnTopProblem(const QString& box) {
 }
 
 bool PlanibusEndToEnd::seriesOver() {
-    return waitForScreen(
-        [](const ScreenLayout& screen) {
-            return screen.drawnPixels(layout::demarre) >= drawnAtLeast;
-        },
-        answerTimeoutMs);
+    return waitForScreen([this](const ScreenLayout& screen) {
+        return showsTheWindow(screen) && showsTheEnd(screen);
+    });
+}
+
+// The window drawn in full where the screenshot was taken, not, say, the
+// desktop's frame while it restores the window: its colour where no control
+// stands, as at the start.
+bool PlanibusEndToEnd::showsTheWindow(const ScreenLayout& screen) const {
+    return start_ && screen.windowColour() == start_->windowColour() &&
+           screen.showsWindowColour(layout::repereMargin);
 }
 
 void PlanibusEndToEnd::aClickOnTheWindowLeavesTheBoxOnTopWithTheKeyboard() {
@@ -650,15 +686,18 @@ void PlanibusEndToEnd::anOpenBoxFollowsAShrinkingScreen() {
 // The boxes of the series to its end, the score's included, each measured on
 // the frame the window manager drew; the boxes opened above count too.
 void PlanibusEndToEnd::everyBoxOfTheSeriesIsCentredFrameIncluded() {
-    bool scoreSeen = false;
-    for (int boxes = 0; boxes <= 10 && !scoreSeen; ++boxes) { // ten questions, then the score
+    // Ten questions, then the score.
+    for (int boxes = 0; boxes <= 10; ++boxes) {
         const QString box = openBox();
-        QVERIFY2(!box.isEmpty(), "no message box came up for wrong answers within 20 s");
+        if (box.isEmpty())
+            break;
         noteCentring(box);
         QVERIFY2(boxWatch().returnClosesIt(box, boxCloseTimeoutMs), "the box does not get Return");
-        scoreSeen = seriesOver();
     }
-    QVERIFY2(scoreSeen, "the series did not end after ten boxes and the score's");
+    QVERIFY2(seriesOver(),
+             "the series did not end after ten boxes and the score's, or no box came up for "
+             "wrong answers within 20 s");
+    qInfo("%d boxes seen in all", boxesSeen_);
     QVERIFY2(centringProblems_.isEmpty(),
              qPrintable(QString("%1 of %2 boxes not centred on the screen (within 3 pixels):\n")
                             .arg(centringProblems_.size())
