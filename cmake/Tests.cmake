@@ -52,22 +52,25 @@ function(planibus_add_test folder name)
   endif()
 endfunction()
 
-# The folder's test program: the suites, the kit, and the runner's main. Where
-# the kit lists headers in its PLANIBUS_PRECOMPILED_HEADERS property, they are
-# precompiled with <QTest> once, for the kit and all the folder's suites
-# (worth it only for several files: precompiling costs as much as two of them).
+# The folder's test program: the suites, the kit, and the runner's main.
 function(planibus_test_program folder program)
-  set(kit planibus_${folder}_test_kit)
   qt_add_executable(${program})
   set_target_properties(${program} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${program} PRIVATE ${kit} planibus_test_runner Qt6::Test)
-  get_target_property(headers ${kit} PLANIBUS_PRECOMPILED_HEADERS)
-  get_target_property(kit_type ${kit} TYPE)
-  if(headers AND kit_type STREQUAL "INTERFACE_LIBRARY")
-    target_precompile_headers(${program} PRIVATE <QTest> ${headers})
-  elseif(headers)
-    target_precompile_headers(${kit} PRIVATE <QTest> ${headers})
-    target_precompile_headers(${program} REUSE_FROM ${kit})
-  endif()
+  target_link_libraries(${program} PRIVATE planibus_${folder}_test_kit planibus_test_runner)
+  planibus_use_test_headers(${program})
   planibus_warnings(${program})
+endfunction()
+
+# Compiles `target` with the Qt headers the tests include precompiled once,
+# for every test program and kit (planibus_test_headers, tests/CMakeLists.txt).
+# A compile uses them only with the macros they were made with: so each links
+# the same Qt modules, and leaves out the two that Qt Test takes from each
+# target's folders (only QFINDTESTDATA reads them; the tests name their files
+# with definitions of their own).
+function(planibus_use_test_headers target)
+  target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::DBus Qt6::Test)
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  if(NOT target STREQUAL "planibus_test_headers")
+    target_precompile_headers(${target} REUSE_FROM planibus_test_headers)
+  endif()
 endfunction()

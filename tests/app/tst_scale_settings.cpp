@@ -112,7 +112,7 @@ void ScaleSettingsTest::theWindowIsScaledByAWholeNumber() {
         environment.remove(QString::fromLatin1(setting));
     if (!variable.isEmpty())
         environment.insert(variable, value);
-    const QString screen = QFINDTESTDATA("../window/screen_150_percent.json");
+    const QString screen = QStringLiteral(PLANIBUS_SCREEN_150_PERCENT);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                        screenAt150 ? QStringLiteral("offscreen:configfile=") + screen
                                    : QStringLiteral("offscreen"));

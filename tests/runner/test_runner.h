@@ -10,17 +10,8 @@
 
 #include "suite_registry.h"
 
-#include <QTest>
-
-#if defined(QT_WIDGETS_LIB)
 #include <QApplication>
-#define PLANIBUS_TEST_APPLICATION QApplication
-#elif defined(QT_GUI_LIB)
-#include <QGuiApplication>
-#define PLANIBUS_TEST_APPLICATION QGuiApplication
-#else
-#define PLANIBUS_TEST_APPLICATION QCoreApplication
-#endif
+#include <QTest>
 
 // What QTEST_MAIN and QTEST_GUILESS_MAIN do, as the file's suite.
 #define PLANIBUS_TEST_SUITE_ON(TestObject, Application)                                            \
@@ -34,8 +25,8 @@
     static const ::planibus::test::SuiteRegistration planibusSuite##TestObject(                    \
         __FILE__, planibusRun##TestObject)
 
-// The application the folder's libraries call for: widgets, else a GUI, else none.
-#define PLANIBUS_TEST_MAIN(TestObject) PLANIBUS_TEST_SUITE_ON(TestObject, PLANIBUS_TEST_APPLICATION)
+// Widgets (every test program links them, cmake/Tests.cmake).
+#define PLANIBUS_TEST_MAIN(TestObject) PLANIBUS_TEST_SUITE_ON(TestObject, QApplication)
 // No GUI, as for the logic.
 #define PLANIBUS_TEST_GUILESS_MAIN(TestObject) PLANIBUS_TEST_SUITE_ON(TestObject, QCoreApplication)
 // A suite that sets up its application itself: int function(int argc, char** argv).
