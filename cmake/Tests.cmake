@@ -62,7 +62,7 @@ function(planibus_test_program folder program)
 endfunction()
 
 # Compiles `target` with the Qt headers the tests include precompiled once,
-# for every test program and kit (planibus_test_headers, tests/CMakeLists.txt).
+# for every test program and kit (planibus_test_headers, in tests/headers/).
 # A compile uses them only with the macros they were made with: so each links
 # the same Qt modules, and leaves out the two that Qt Test takes from each
 # target's folders (only QFINDTESTDATA reads them; the tests name their files

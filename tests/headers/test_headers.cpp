@@ -2,4 +2,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Nothing of its own: the target it belongs to makes the precompiled header
-// every test program and kit compiles with (tests/CMakeLists.txt).
+// every test program and kit compiles with (tests/headers/CMakeLists.txt).
