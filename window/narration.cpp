@@ -45,7 +45,7 @@ QString Narration::take() {
 }
 
 QString Narration::question() const {
-    const QString instruction = caption(Controle::consigne);
+    QString instruction = caption(Controle::consigne);
     // A reading question asks where A is: telling it would give the answer.
     if (!shown(Controle::coord))
         return instruction;

@@ -1,51 +1,20 @@
 #include "visible_state.h"
 
 #include <QAccessible>
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QEvent>
 #include <QWidget>
-
-namespace planibus::window::atspi {
-
-// An object on the bus as events name it: its owner and its path.
-struct ObjectReference {
-    QString service;
-    QDBusObjectPath path;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const ObjectReference& reference) {
-    argument.beginStructure();
-    argument << reference.service << reference.path;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectReference& reference) {
-    argument.beginStructure();
-    argument >> reference.service >> reference.path;
-    argument.endStructure();
-    return argument;
-}
-
-} // namespace planibus::window::atspi
-
-Q_DECLARE_METATYPE(planibus::window::atspi::ObjectReference)
 
 namespace planibus::window {
 
 namespace {
 
-using atspi::ObjectReference;
-
 // Qt's bridge names its connection to the accessibility bus, and each object
 // by its accessible id under one prefix.
 const QString bridgeConnection = QStringLiteral("a11y");
 const QString objectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
-const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 
 void tellVisibleState(QWidget& control, bool visible) {
     if (!QAccessible::isActive())

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -66,11 +67,9 @@ bool copyFolder(const QString& from, const QString& to) {
         if (!QFile::copy(source.filePath(name), to + '/' + name))
             return false;
     }
-    for (const QString& name : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!copyFolder(source.filePath(name), to + '/' + name))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(
+        source.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        [&](const QString& name) { return copyFolder(source.filePath(name), to + '/' + name); });
 }
 
 // Speech-dispatcher blocks, and Orca with it, when it has nowhere to play.

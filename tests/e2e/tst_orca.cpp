@@ -215,7 +215,7 @@ void OrcaEndToEnd::cleanupTestCase() {
 
 std::optional<QString> OrcaEndToEnd::hear(const std::function<bool(const QString&)>& matches,
                                           int timeoutMs) {
-    const std::optional<QString> said = orca_.waitFor(mark_, matches, timeoutMs);
+    std::optional<QString> said = orca_.waitFor(mark_, matches, timeoutMs);
     if (said) {
         const QStringList all = orca_.spoken();
         mark_ = all.lastIndexOf(*said) + 1;

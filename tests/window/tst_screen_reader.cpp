@@ -178,7 +178,8 @@ void ScreenReaderTest::theNewsShowsNothingAndTakesNoFocus() {
     w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
     QVERIFY(w.show());
     QWidget* news = notificationOf(w.fm);
-    QVERIFY(news != nullptr);
+    if (news == nullptr)
+        QFAIL("the window has no notification object");
     QVERIFY(click(w.fm, Controle::demarre));
     QVERIFY(click(w.fm, Controle::droite));
     QVERIFY(news->isVisible());
