@@ -19,13 +19,15 @@
 // area, below the title bar) as a binary PPM to FILE once it has settled after
 // starting; shots writes it to DIR then (000.ppm) and after each listed step
 // (001.ppm, ...). Two programs' screens can so be compared pixel for pixel.
-// It asserts nothing.
+// BENCH_PROBE_SLOWDOWN=N makes every wait N times longer, for a program run
+// under valgrind. It asserts nothing.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,11 +44,19 @@
 
 namespace {
 
+// How much longer every wait is: BENCH_PROBE_SLOWDOWN, for a program run
+// under valgrind.
+double slowdown() {
+    const char* factor = std::getenv("BENCH_PROBE_SLOWDOWN");
+    return factor != nullptr && std::atof(factor) > 1 ? std::atof(factor) : 1;
+}
+
 // A repaint has ended once no window of the program has been drawn to for this long.
-constexpr double quietMs = 60;
-constexpr double startTimeoutMs = 10000;
-constexpr double stepTimeoutMs = 3000;
-constexpr double settleMs = 300;
+const double quietMs = 60 * slowdown();
+const double startTimeoutMs = 10000 * slowdown();
+const double stepTimeoutMs = 3000 * slowdown();
+const double settleMs = 300 * slowdown();
+constexpr double keyHeldAtMostMs = 400;
 
 double nowMs() {
     timespec t{};
@@ -123,9 +133,9 @@ public:
 
     // Waits until nothing of the program has been drawn for quietMs (at least
     // minimumMs from now); returns the time of the last drawing, or -1.
-    double waitQuiet(double minimumMs = quietMs) {
+    double waitQuiet(double minimumMs = quietMs, double longestMs = stepTimeoutMs) {
         const double begin = nowMs();
-        const double deadline = begin + stepTimeoutMs;
+        const double deadline = begin + longestMs;
         lastDamageMs_ = -1;
         for (;;) {
             const double now = nowMs();
@@ -222,10 +232,27 @@ private:
 
     void press(KeySym key, const std::string& label) {
         const KeyCode code = XKeysymToKeycode(display_, key);
+        waitBoxFocus();
         XTestFakeKeyEvent(display_, code, True, CurrentTime);
         XFlush(display_);
-        waitQuiet();
+        // Released before the server's auto-repeat (660 ms) would press it again.
+        waitQuiet(quietMs, std::min(stepTimeoutMs, keyHeldAtMostMs));
         report(label, [&] { XTestFakeKeyEvent(display_, code, False, CurrentTime); });
+    }
+
+    // The keys listed answer a message box: they wait until one of the
+    // program's windows other than the main one has the keyboard.
+    void waitBoxFocus() {
+        const double deadline = nowMs() + stepTimeoutMs;
+        for (;;) {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(display_, &focus, &revert);
+            if ((focus != mainWindow_ && focus > PointerRoot && isOurs(focus)) ||
+                nowMs() >= deadline)
+                return;
+            pump(10);
+        }
     }
 
     template <typename Send> void report(const std::string& label, Send send) {

@@ -64,6 +64,8 @@ def cell(values, unit):
         return "n/a"
     scale = 1 / 1024 if unit == "MiB" else 1
     digits = 2 if unit in ("ms", "M") and median(values) < 10 else 1
+    if unit == "M" and median(values) < 1:
+        digits = 3
     return f"{median(values) * scale:.{digits}f} · {percentile(values, 95) * scale:.{digits}f}"
 
 
@@ -99,6 +101,15 @@ def main():
             ("new_series", "click: Nouvelle série", "button_label", "button → label"),
             ("new_series", "click: Nouvelle série", "button_show", "button → shows 8")):
         compare(figure, "ms", ("clicked", key), floor_name, ("button", floor_key))
+
+    for key, figure, floor_key, floor_name in (
+            ("new_series", "Nouvelle série", "button_show", "button → shows 8"),
+            ("move", "a move", "button_label", "button → label"),
+            ("ok_right", "OK, right", "button_label", "button → label")):
+        for which in ("first", "later"):
+            compare(f"instructions of a click: {figure}, {which}", "M",
+                    ("clicked", f"{key}_{which}_instructions_M"), floor_name,
+                    ("button", f"{floor_key}_{which}_instructions_M"))
 
     first = f[("driver", "rss_kb@1")]
     first_anon = f[("driver", "anon_kb@1")]
