@@ -185,6 +185,7 @@ void Tfm::settle() {
     // once both are written, never the half-moved node in between.
     window::describeGridPlace(*control(Controle::pt));
     window::describeGridPlace(*control(Controle::corr));
+    crossings_.tellPointer();
     tellHeldFocus();
     const QString news = narration_.take();
     if (!news.isEmpty())
@@ -259,9 +260,12 @@ void Tfm::setTop(Controle c, int top) {
 
 void Tfm::setVisible(Controle c, bool visible) {
     QWidget* w = control(c);
-    if (!visible)
+    if (visible) {
+        crossings_.show(*content_, *w);
+    } else {
         dropFocus(w);
-    w->setVisible(visible);
+        w->setVisible(false);
+    }
     markChanged();
 }
 

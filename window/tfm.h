@@ -8,6 +8,7 @@
 #include "generateur.h"
 #include "jeu.h"
 #include "narration.h"
+#include "pointer_crossings.h"
 
 #include <QWidget>
 #include <memory>
@@ -91,6 +92,7 @@ private:
     window::VisibleStateTeller* visibleStates_ = nullptr;
     window::Announcer* announcer_ = nullptr;
     window::Narration narration_;
+    window::PointerCrossings crossings_;
     window::Controls controls_{};
     bool closing_ = false; // set for good once the window starts closing
     // Once the first screen is painted, what the hidden controls show is made
