@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "pointer_crossings.h"
+
 #include <QAccessibleWidget>
 
 namespace planibus::window {
@@ -36,7 +38,12 @@ void Announcer::say(const QString& text) {
     // the name is in place before it shows.
     hide();
     setAccessibleName(text);
-    show();
+    // Empty and transparent for the mouse, it is never under the pointer:
+    // Qt need not ask the X server where the pointer is.
+    if (QWidget* window = parentWidget())
+        PointerCrossings::showWithoutAsking(*window, *this);
+    else
+        show();
 }
 
 } // namespace planibus::window
