@@ -37,9 +37,14 @@ PictureBox::PictureBox(pictures::Bitmap (*picture)(), QSize controlSize, QWidget
 }
 
 void PictureBox::preparePicture() {
-    if (shown_.isNull())
-        shown_ =
-            pictures::toShownImage(drawPicture_(), {controlSize_.width(), controlSize_.height()});
+    if (!shown_.isNull() || stencil_)
+        return;
+    shown_ = pictures::toShownImage(drawPicture_(), {controlSize_.width(), controlSize_.height()});
+    // A 1-bit image is drawn a pixel at a time; its stencil a set bit at a
+    // time, the grid's whole face in a tenth of the time.
+    stencil_ = pictures::toStencil(shown_);
+    if (stencil_)
+        shown_ = QImage();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -47,7 +52,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Whole-number screen scaling must keep the pixels square and sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(0, 0, shown_);
+    if (stencil_) {
+        painter.setPen(stencil_->ink);
+        painter.drawPixmap(0, 0, stencil_->bits);
+    } else {
+        painter.drawImage(0, 0, shown_);
+    }
 }
 
 } // namespace planibus::window

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "bitmap.h"
+#include "qt_pictures.h"
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 namespace planibus::window {
 
@@ -32,7 +34,8 @@ protected:
 private:
     pictures::Bitmap (*drawPicture_)();
     QSize controlSize_; // the size the picture is shrunk to fit
-    QImage shown_;      // null until first painted
+    QImage shown_;      // null until first painted, and while a stencil stands for it
+    std::optional<pictures::Stencil> stencil_;
 };
 
 } // namespace planibus::window

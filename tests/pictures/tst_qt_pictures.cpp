@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QTest>
@@ -52,6 +53,9 @@ private slots:
     void shrinkingPicksPixelsWithoutBlending();
     void shownImagesKeepTheirStoredDepth_data();
     void shownImagesKeepTheirStoredDepth();
+    void aStencilDrawsWhatItsImageDraws_data();
+    void aStencilDrawsWhatItsImageDraws();
+    void onlyAOneBitImageWithOneClearColourHasAStencil();
     void iconsAreOpaqueAndMatchTheirDrawings();
 };
 
@@ -147,6 +151,45 @@ void TestQtPictures::shownImagesKeepTheirStoredDepth() {
             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QCOMPARE(asArgb(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
              asArgb(expected.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+}
+
+void TestQtPictures::aStencilDrawsWhatItsImageDraws_data() {
+    QTest::addColumn<Drawing>("drawing");
+    QTest::addColumn<QSize>("control");
+    QTest::newRow("grid, white clear") << &grid << QSize(500, 500);
+    QTest::newRow("point cross, shrunk") << &pointCross << QSize(17, 17);
+    QTest::newRow("rows ending in a part byte, black clear") << &oddWidthPattern << QSize(21, 3);
+}
+
+// Drawn over a background, the stencil in its ink and the image give the same
+// pixels, whichever of the two colours is the clear one.
+void TestQtPictures::aStencilDrawsWhatItsImageDraws() {
+    QFETCH(Drawing, drawing);
+    QFETCH(QSize, control);
+    const QImage shown = toShownImage(drawing(), {control.width(), control.height()});
+    const std::optional<Stencil> stencil = toStencil(shown);
+    QVERIFY(stencil.has_value());
+    QImage fromImage(shown.size() + QSize(2, 2), QImage::Format_RGB32);
+    fromImage.fill(QColor(120, 130, 140));
+    QImage fromStencil = fromImage.copy();
+    {
+        QPainter painter(&fromImage);
+        painter.drawImage(1, 1, shown);
+    }
+    {
+        QPainter painter(&fromStencil);
+        painter.setPen(stencil->ink);
+        painter.drawPixmap(1, 1, stencil->bits);
+    }
+    QCOMPARE(fromStencil, fromImage);
+}
+
+void TestQtPictures::onlyAOneBitImageWithOneClearColourHasAStencil() {
+    QVERIFY(!toStencil(toShownImage(correctionCross(), {20, 19})).has_value()); // 4 bits
+    QVERIFY(!toStencil(toImage(grid())).has_value());                           // full colour
+    QImage bothOpaque = toShownImage(grid(), {500, 500});
+    bothOpaque.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    QVERIFY(!toStencil(bothOpaque).has_value());
 }
 
 void TestQtPictures::iconsAreOpaqueAndMatchTheirDrawings() {
