@@ -24,6 +24,7 @@ public:
 
     // Puts the picture in its shown form now, ahead of the first paint.
     void preparePicture();
+    bool pictureReady() const { return !shown_.isNull() || stencil_.has_value(); }
 
     // Lets assistive tools present image controls as pictures. Idempotent.
     static void presentAsGraphics();

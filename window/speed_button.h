@@ -27,6 +27,7 @@ public:
 
     // Draws the glyph now, ahead of the first paint.
     void prepareGlyph() const { (void)glyph(); }
+    bool glyphReady() const { return !glyph_.isNull(); }
 
     // Where the glyph's top-left corner is drawn, in the button's coordinates.
     QPoint glyphOrigin() const;

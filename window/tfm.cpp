@@ -117,13 +117,24 @@ bool Tfm::reachable(const QWidget* control) const {
     return !closing_ && control->isVisible() && QApplication::activeModalWidget() == nullptr;
 }
 
-void Tfm::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (firstPainted_)
-        return;
-    firstPainted_ = true;
-    // Queued: the first frame goes to the screen before this work.
-    QMetaObject::invokeMethod(this, &Tfm::prepareHiddenControls, Qt::QueuedConnection);
+// The scroll area covers the whole window, so fm itself never paints: its
+// first frame is the one the window system's first expose has painted.
+void Tfm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!firstFrameWatched_ && windowHandle() != nullptr) {
+        firstFrameWatched_ = true;
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool Tfm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Queued: the window paints that frame and puts it on the screen first.
+        QMetaObject::invokeMethod(this, &Tfm::prepareHiddenControls, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tfm::prepareHiddenControls() {

@@ -62,7 +62,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -103,7 +104,7 @@ private:
     // Held since a box closed; let go, and the focus told, once the handler is done.
     std::unique_ptr<window::HeldFocusChanges> heldFocus_;
     bool welcomed_ = false;
-    bool firstPainted_ = false;
+    bool firstFrameWatched_ = false;
     QMetaObject::Connection focusFollower_;
 };
 

@@ -3,6 +3,8 @@
 
 // Start and end: shown maximised with its restored place kept for later, and
 // closed without a question by "Quitter" or the close box.
+#include "picture_box.h"
+#include "speed_button.h"
 #include "start_up.h"
 #include "test_runner.h"
 #include "window_test_kit.h"
@@ -25,6 +27,7 @@ private slots:
     void restoredItStandsAtItsStoredPlaceFrameIncluded();
     void quitterClosesTheWindowAndEndsTheProgram();
     void theCloseBoxClosesWithoutAsking();
+    void afterTheFirstFrameTheHiddenControlsPicturesAreReady();
 };
 
 void StartUpTest::theWindowStartsMaximised() {
@@ -45,6 +48,23 @@ void StartUpTest::restoredItStandsAtItsStoredPlaceFrameIncluded() {
     fm.showNormal();
     QTRY_COMPARE(fm.frameGeometry(), QRect(192, 114, 696, 480));
     QVERIFY2(fm.windowHandle()->frameMargins() != QMargins(), "this platform draws a frame");
+}
+
+// The first click of a series draws no glyph and no picture: the idle time
+// after the first frame has made them, for the hidden controls too.
+void StartUpTest::afterTheFirstFrameTheHiddenControlsPicturesAreReady() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    const Tfm& fm = w.fm;
+    const auto* correction = qobject_cast<const window::PictureBox*>(fm.control(Controle::corr));
+    QVERIFY(correction != nullptr && !correction->isVisible());
+    QTRY_VERIFY(correction->pictureReady());
+    for (Controle c : {Controle::haut, Controle::bas, Controle::gauche, Controle::droite,
+                       Controle::symv, Controle::symh}) {
+        const auto* button = qobject_cast<const window::SpeedButton*>(fm.control(c));
+        QVERIFY(button != nullptr && !button->isVisible());
+        QVERIFY(button->glyphReady());
+    }
 }
 
 namespace {
