@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "focus_hand_back.h"
 
 #include <QWidget>
@@ -6,12 +9,24 @@ namespace planibus::window {
 
 namespace {
 
-void dropNews(QAccessibleEvent*) {}
+int newsHolds = 0;
+int focusHolds = 0;
+QAccessible::UpdateHandler passedOn = nullptr; // the handler before the filter
 
-QAccessible::UpdateHandler passedOn = nullptr; // behind dropFocusChanges
+bool isFocusNewsForAnUnfocusedControl(QAccessibleEvent* event) {
+    const auto* control = qobject_cast<const QWidget*>(event->object());
+    return control != nullptr && !control->hasFocus();
+}
 
-void dropFocusChanges(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::Focus)
+bool isHeld(QAccessibleEvent* event) {
+    if (newsHolds > 0)
+        return true;
+    return event->type() == QAccessible::Focus &&
+           (focusHolds > 0 || isFocusNewsForAnUnfocusedControl(event));
+}
+
+void filterNews(QAccessibleEvent* event) {
+    if (isHeld(event))
         return;
     if (passedOn != nullptr) {
         passedOn(event);
@@ -20,29 +35,38 @@ void dropFocusChanges(QAccessibleEvent* event) {
     // No handler before this one: Qt's own way to the assistive tools.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(dropFocusChanges);
+    QAccessible::installUpdateHandler(filterNews);
 }
 
 } // namespace
 
-HeldFocusNews::HeldFocusNews() : previous_(QAccessible::installUpdateHandler(dropNews)) {}
+FocusNewsFilter::FocusNewsFilter() : previous_(QAccessible::installUpdateHandler(filterNews)) {
+    if (previous_ == filterNews) // a second one changes nothing
+        return;
+    passedOn = previous_;
+}
+
+FocusNewsFilter::~FocusNewsFilter() {
+    if (previous_ == filterNews)
+        return;
+    QAccessible::installUpdateHandler(previous_);
+    passedOn = nullptr;
+}
+
+HeldFocusNews::HeldFocusNews() {
+    ++newsHolds;
+}
 
 HeldFocusNews::~HeldFocusNews() {
-    QAccessible::installUpdateHandler(previous_);
+    --newsHolds;
 }
 
 HeldFocusChanges::HeldFocusChanges() {
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(dropFocusChanges);
-    holding_ = previous != dropFocusChanges;
-    if (holding_)
-        passedOn = previous;
+    ++focusHolds;
 }
 
 HeldFocusChanges::~HeldFocusChanges() {
-    if (!holding_)
-        return;
-    QAccessible::installUpdateHandler(passedOn);
-    passedOn = nullptr;
+    --focusHolds;
 }
 
 void tellFocus(QWidget& window) {

@@ -84,15 +84,14 @@ void MessageBox::showEvent(QShowEvent* event) {
     }
 }
 
-// Closing hides the box, and Qt gives the focus back to the window behind it
-// there and then, before the handler that opened the box has gone on.
-void MessageBox::done(int result) {
-    if (!closingHold_)
-        closingHold_ = std::make_unique<HeldFocusChanges>();
-    QMessageBox::done(result);
-}
-
+// Closing hides the box, and the window behind it may get the focus back
+// before the handler that opened the box has gone on. Every way to close it
+// (its button, Enter, Escape, the close box) hides it, and QMessageBox closes
+// on its button without going through done(). A box minimised by the desktop
+// is hidden too, but only for a while.
 void MessageBox::hideEvent(QHideEvent* event) {
+    if (!closingHold_ && !event->spontaneous())
+        closingHold_ = std::make_unique<HeldFocusChanges>();
     holdOwnerFocus(false);
     QMessageBox::hideEvent(event);
 }

@@ -26,9 +26,8 @@ public:
     // The widest the text runs before it wraps: half the screen's width.
     int wrapWidth() const;
 
-    // From the moment the box starts closing, focus changes are held from
-    // assistive tools until the caller lets go of the hold.
-    void done(int result) override;
+    // From the moment the box hides, focus changes are held from assistive
+    // tools until the caller lets go of the hold.
     std::unique_ptr<HeldFocusChanges> takeClosingHold() { return std::move(closingHold_); }
 
 protected:

@@ -32,7 +32,8 @@ namespace planibus {
 
 Tfm::Tfm(Generateur& generateur, QWidget* parent)
     : QWidget(parent), jeu_(*this, generateur),
-      narration_([this](Controle c) { return control(c); }) {
+      narration_([this](Controle c) { return control(c); }),
+      focusNews_(std::make_unique<window::FocusNewsFilter>()) {
     window::reportAsWindow(*this);
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(QString::fromUtf8(window::windowCaption));
@@ -55,6 +56,8 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent)
     setFocusOrder();
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+    activationFollower_ = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                  [this](QWindow* now) { tellOwedFocus(now); });
     jeu_.FormCreate();
     // The stored layout, as created, is on screen and told from the start.
     markChanged();
@@ -65,6 +68,7 @@ Tfm::~Tfm() {
     // QWidget's destructor takes the focus from the controls, when only its
     // part of fm is left; Qt would drop the connection only after that.
     disconnect(focusFollower_);
+    disconnect(activationFollower_);
 }
 
 void Tfm::useButtonFaceColour() {
@@ -221,6 +225,17 @@ void Tfm::tellHeldFocus() {
     if (heldFocus_ == nullptr)
         return;
     heldFocus_.reset();
+    tellOwedFocus(QGuiApplication::focusWindow());
+}
+
+// A screen reader takes the window system's activation of the window for
+// news of its own, the window itself, and forgets the focus it knew: after a
+// box, the control that has the focus once the handler is done is told when
+// the window is really active again, whichever comes last.
+void Tfm::tellOwedFocus(QWindow* active) {
+    if (!focusOwed_ || heldFocus_ != nullptr || active == nullptr || active != windowHandle())
+        return;
+    focusOwed_ = false;
     window::tellFocus(*this);
 }
 
@@ -324,6 +339,7 @@ void Tfm::ShowMessage(const std::string& text) {
         activateWindow();
         QApplication::setActiveWindow(this);
         heldFocus_ = std::move(held);
+        focusOwed_ = true;
         markChanged();
     }
 }

@@ -15,11 +15,13 @@
 
 class QAbstractButton;
 class QScrollArea;
+class QWindow;
 
 namespace planibus {
 
 namespace window {
 class Announcer;
+class FocusNewsFilter;
 class HeldFocusChanges;
 class TooltipRules;
 class VisibleStateTeller;
@@ -81,6 +83,7 @@ private:
     void settle();
     void settleScrollBars();
     void tellHeldFocus();
+    void tellOwedFocus(QWindow* active);
     void scrollToFocus(QWidget* focused);
     void welcome();
     void dropFocus(QWidget* control);
@@ -94,6 +97,7 @@ private:
     window::Announcer* announcer_ = nullptr;
     window::Narration narration_;
     window::PointerCrossings crossings_;
+    std::unique_ptr<window::FocusNewsFilter> focusNews_; // before any control exists
     window::Controls controls_{};
     bool closing_ = false; // set for good once the window starts closing
     // Once the first screen is painted, what the hidden controls show is made
@@ -103,9 +107,11 @@ private:
     bool changed_ = false; // a write through Ecran waits for settle()
     // Held since a box closed; let go, and the focus told, once the handler is done.
     std::unique_ptr<window::HeldFocusChanges> heldFocus_;
+    bool focusOwed_ = false; // since a box closed, until told with the window active
     bool welcomed_ = false;
     bool firstFrameWatched_ = false;
     QMetaObject::Connection focusFollower_;
+    QMetaObject::Connection activationFollower_;
 };
 
 } // namespace planibus

@@ -61,6 +61,13 @@ const QRegularExpression score(QStringLiteral("C'est terminé\\. Votre score est
 const QRegularExpression welcome(QStringLiteral("^notification Bienvenue dans Planibus\\..*"
                                                 "Cliquez sur Nouvelle série\\.$"));
 
+// What Orca reads after "OK bouton" for the window's OK buttons; the boxes' have no description.
+const QString okDescription = QStringLiteral("Cliquez ici pour valider votre réponse.");
+
+bool isOkButton(const QString& said) {
+    return said.startsWith(QStringLiteral("OK bouton"));
+}
+
 bool isNews(const QString& said) {
     return placingQuestion.match(said).hasMatch() || readingQuestion.match(said).hasMatch() ||
            score.match(said).hasMatch();
@@ -172,6 +179,7 @@ private:
     int movesHeard_ = 0;
     int reflectionsHeard_ = 0;
     int correctionsHeard_ = 0;
+    int focusKeptHeard_ = 0;
 };
 
 void OrcaEndToEnd::initTestCase() {
@@ -361,17 +369,28 @@ std::optional<QString> OrcaEndToEnd::playPlacing(Node target, Node a, bool answe
     }
     if (!hear([](const QString& s) {
             return s.contains(QStringLiteral("Non, regardez la reponse"));
-        }))
+        }) ||
+        !hear(isOkButton)) // the box's own, with the focus
         return std::nullopt;
     mark();
     if (!press("Return")) // closes the box
         return std::nullopt;
+    const qsizetype boxClosed = mark_;
     const std::optional<QString> corrected = hear(correction);
     if (!corrected || !(nodeFrom(correction.match(*corrected), 1) == target)) {
         qWarning() << "after the box, for" << text(target) << "Orca said" << saidSinceMark();
         return std::nullopt;
     }
     ++correctionsHeard_;
+    // The OK kept the focus, and the pupil hears so, before or after the
+    // correction, once the window is back.
+    const auto windowOk = [](const QString& s) { return s == okDescription; };
+    if (!orca_.waitFor(boxClosed, windowOk, windowReturnTimeoutMs)) {
+        qWarning() << "after the box, no OK with the focus; Orca said"
+                   << orca_.spoken().mid(boxClosed);
+        return std::nullopt;
+    }
+    ++focusKeptHeard_;
     mark();
     if (!press("Return")) // OK kept the focus: on to the next question
         return std::nullopt;
@@ -451,13 +470,15 @@ void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
              qPrintable(saidSinceMark().join(" | ")));
     const QStringList atRest = orca_.spoken().mid(boxClosing, mark_ - boxClosing);
     for (const QString& said : atRest)
-        QVERIFY2(!said.startsWith(QStringLiteral("OK bouton")), qPrintable(atRest.join(" | ")));
-    qInfo("placing %d (moves heard %d, reflections %d, corrections %d), reading %d, score %d",
-          placingSeen_, movesHeard_, reflectionsHeard_, correctionsHeard_, readingSeen_,
-          rightAnswers_);
+        QVERIFY2(!isOkButton(said), qPrintable(atRest.join(" | ")));
+    qInfo("placing %d (moves heard %d, reflections %d, corrections %d, OK kept %d), reading %d, "
+          "score %d",
+          placingSeen_, movesHeard_, reflectionsHeard_, correctionsHeard_, focusKeptHeard_,
+          readingSeen_, rightAnswers_);
     if (placingSeen_ > 0) {
         QVERIFY(movesHeard_ > 0);
         QVERIFY(correctionsHeard_ > 0);
+        QCOMPARE(focusKeptHeard_, correctionsHeard_);
     }
 }
 
