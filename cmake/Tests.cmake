@@ -4,7 +4,8 @@
 #
 #   planibus_add_test(<folder> <name>
 #                     [SOURCES <file>...] [LIBRARIES <target>...]
-#                     [SUITE <suite>] [COMMAND <command> <argument>...]
+#                     [SUITE <suite>] [ARGS <argument>...]
+#                     [COMMAND <command> <argument>...]
 #                     [OFFSCREEN] [SCREEN <config.json>] [ENVIRONMENT <VAR=value>...]
 #                     [TIMEOUT <seconds>] [PROPERTIES <property> <value>...])
 #
@@ -12,14 +13,15 @@
 # (and SOURCES) is a Qt Test suite (test_runner.h) built into the folder's one
 # test program, planibus_<folder>_tests, which links the folder's kit,
 # planibus_<folder>_test_kit, and LIBRARIES; the test runs that suite. SUITE
-# runs a suite already registered, under another name and environment. COMMAND
+# runs a suite already registered, under another name and environment; ARGS go
+# to the suite (Qt Test's own: the test functions to run, for one). COMMAND
 # runs a command instead. OFFSCREEN runs the test on Qt's offscreen platform;
 # SCREEN does too, with the screens a platform configuration file describes.
 # Each test ends after TIMEOUT seconds (60).
 function(planibus_add_test folder name)
   # PARSE_ARGV keeps an argument that holds a list (-DARGS=a;b) whole.
   cmake_parse_arguments(PARSE_ARGV 2 ARG "OFFSCREEN" "SCREEN;SUITE;TIMEOUT"
-                        "SOURCES;LIBRARIES;COMMAND;ENVIRONMENT;PROPERTIES")
+                        "SOURCES;LIBRARIES;COMMAND;ARGS;ENVIRONMENT;PROPERTIES")
   set(test ${folder}.${name})
   set(program planibus_${folder}_tests)
   if(ARG_COMMAND)
@@ -34,7 +36,7 @@ function(planibus_add_test folder name)
       target_sources(${program} PRIVATE ${name}.cpp ${ARG_SOURCES})
       target_link_libraries(${program} PRIVATE ${ARG_LIBRARIES})
     endif()
-    add_test(NAME ${test} COMMAND ${program} ${ARG_SUITE})
+    add_test(NAME ${test} COMMAND ${program} ${ARG_SUITE} ${ARG_ARGS})
   endif()
   set(environment ${ARG_ENVIRONMENT})
   if(ARG_SCREEN)

@@ -136,7 +136,11 @@ private slots:
     void initTestCase();
     void cleanup();
     void cleanupTestCase();
-    void aWholeSeriesIsPlayedByEar();
+    // Each goes on from where the one before left off: the first plays until
+    // it has met a question of each kind and answered each wrong once; the
+    // second plays the series on to its score.
+    void theFirstQuestionsArePlayedByEar();
+    void theSeriesIsPlayedByEarToItsScore();
 
 private:
     // What Orca says next, from the mark on, that `matches`.
@@ -164,6 +168,10 @@ private:
 
     std::optional<QString> playPlacing(Node target, Node a, bool answerWrong);
     std::optional<QString> playReading(bool answerWrong);
+    // Plays the question Orca last said, answering the first of each kind
+    // wrong; false when Orca said nothing to go on with.
+    bool playQuestion();
+    bool seriesOver() const { return news_ && score.match(*news_).hasMatch(); }
 
     const XSession& session_;
     QString sessionError_;
@@ -180,6 +188,8 @@ private:
     int reflectionsHeard_ = 0;
     int correctionsHeard_ = 0;
     int focusKeptHeard_ = 0;
+    std::optional<QString> news_; // the question (or the score) Orca said last
+    bool firstQuestionsPlayed_ = false;
 };
 
 void OrcaEndToEnd::initTestCase() {
@@ -243,7 +253,8 @@ std::optional<QString> OrcaEndToEnd::answerTo(const std::function<bool()>& press
 }
 
 // The flat review from its top. Orca builds a new one from what it knows of
-// every control once the focus has moved (each question starts with Tab).
+// every control once the focus has moved (each question starts with Tab),
+// and keeps it until the focus moves again.
 bool OrcaEndToEnd::reviewFromTop() {
     reviewLine_.clear();
     reviewWord_ = -1;
@@ -400,12 +411,13 @@ std::optional<QString> OrcaEndToEnd::playPlacing(Node target, Node a, bool answe
 // Plays a reading question; returns what Orca said next.
 std::optional<QString> OrcaEndToEnd::playReading(bool answerWrong) {
     ++readingSeen_;
-    // Where A is, first: in the edit box Orca's commands would type letters.
+    // The pupil goes to the edit box, named by its question, then looks for
+    // A. Orca keeps its flat review from where the focus last moved: without
+    // that Tab it would still show the question before.
+    if (!tabTo(QStringLiteral("Quelles sont les coordonnées du point A ?")))
+        return std::nullopt;
     const std::optional<Node> a = readPlaceOfA();
     if (!a)
-        return std::nullopt;
-    // The edit box is named by its question.
-    if (!tabTo(QStringLiteral("Quelles sont les coordonnées du point A ?")))
         return std::nullopt;
     if (!typeText(session_, answerWrong ? QStringLiteral("(%1,%2)").arg(a->x).arg(a->y) : text(*a)))
         return std::nullopt;
@@ -427,7 +439,16 @@ std::optional<QString> OrcaEndToEnd::playReading(bool answerWrong) {
     return hear(isNews);
 }
 
-void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
+bool OrcaEndToEnd::playQuestion() {
+    const QRegularExpressionMatch placing = placingQuestion.match(*news_);
+    if (placing.hasMatch())
+        news_ = playPlacing(nodeFrom(placing, 1), nodeFrom(placing, 3), correctionsHeard_ == 0);
+    else
+        news_ = playReading(readingSeen_ == 0);
+    return news_.has_value();
+}
+
+void OrcaEndToEnd::theFirstQuestionsArePlayedByEar() {
     QVERIFY2(hear(welcome), qPrintable(saidSinceMark().join(" | ")));
     // The pupil looks around the start screen first: Orca meets the move
     // buttons hidden, and must still find them once they show.
@@ -439,20 +460,22 @@ void OrcaEndToEnd::aWholeSeriesIsPlayedByEar() {
         speechTimeoutMs));
     mark();
     QVERIFY(press("Return"));
-    std::optional<QString> news = hear(isNews);
-    bool readingAnsweredWrong = false;
-    while (news && !score.match(*news).hasMatch()) {
-        const QRegularExpressionMatch placing = placingQuestion.match(*news);
-        if (placing.hasMatch()) {
-            news = playPlacing(nodeFrom(placing, 1), nodeFrom(placing, 3), correctionsHeard_ == 0);
-        } else {
-            news = playReading(!readingAnsweredWrong);
-            readingAnsweredWrong = true;
-        }
-        QVERIFY2(news, qPrintable(saidSinceMark().join(" | ")));
+    news_ = hear(isNews);
+    QVERIFY2(news_, qPrintable(saidSinceMark().join(" | ")));
+    while (!seriesOver() && (correctionsHeard_ == 0 || readingSeen_ == 0))
+        QVERIFY2(playQuestion(), qPrintable(saidSinceMark().join(" | ")));
+    if (correctionsHeard_ > 0) {
+        QVERIFY(movesHeard_ > 0);
+        QCOMPARE(focusKeptHeard_, correctionsHeard_);
     }
-    QVERIFY2(news, qPrintable(saidSinceMark().join(" | ")));
-    QCOMPARE(score.match(*news).captured(1).toInt(), rightAnswers_);
+    firstQuestionsPlayed_ = true;
+}
+
+void OrcaEndToEnd::theSeriesIsPlayedByEarToItsScore() {
+    QVERIFY2(firstQuestionsPlayed_, "the first questions were not played");
+    while (!seriesOver())
+        QVERIFY2(playQuestion(), qPrintable(saidSinceMark().join(" | ")));
+    QCOMPARE(score.match(*news_).captured(1).toInt(), rightAnswers_);
     QCOMPARE(placingSeen_ + readingSeen_, 10);
     // Back at rest, Tab reaches "Nouvelle série". The score box closed while
     // the last OK had the focus, and the reset hid it: from the box closing
