@@ -26,6 +26,9 @@ using namespace planibus::e2e;
 namespace {
 
 constexpr int speechTimeoutMs = 6000;
+// Orca's click goes through the accessibility registry, which can hold it for
+// seconds (three, when it waits for the pointer) before A moves.
+constexpr int clickTimeoutMs = 15000;
 // The window's return after a box is told once the desktop has activated it
 // again, which a loaded machine can hold back well past a spoken answer.
 constexpr int windowReturnTimeoutMs = 15000;
@@ -163,7 +166,9 @@ private:
     std::optional<Node> click(Move m);
     bool reviewTo(const QString& name);
     std::optional<Node> readPlaceOfA();
-    bool tabTo(const QString& name);
+    // Tab (or `key`) until Orca says the control whose spoken text starts with `name` has the
+    // focus.
+    bool tabTo(const QString& name, const QString& key = QStringLiteral("Tab"));
     bool focusOk() { return tabTo(QStringLiteral("OK bouton")); }
 
     std::optional<QString> playPlacing(Node target, Node a, bool answerWrong);
@@ -295,7 +300,8 @@ std::optional<Node> OrcaEndToEnd::click(Move m) {
     mark();
     if (!command("7"))
         return std::nullopt;
-    const std::optional<QString> said = hear(placeOfA);
+    const std::optional<QString> said =
+        hear([](const QString& s) { return placeOfA.match(s).hasMatch(); }, clickTimeoutMs);
     if (!said)
         return std::nullopt;
     ++movesHeard_;
@@ -328,11 +334,10 @@ std::optional<Node> OrcaEndToEnd::readPlaceOfA() {
     return described ? std::optional(nodeFrom(place.match(*described), 1)) : std::nullopt;
 }
 
-// Tab until Orca says the control whose spoken text starts with `name` has the focus.
-bool OrcaEndToEnd::tabTo(const QString& name) {
+bool OrcaEndToEnd::tabTo(const QString& name, const QString& key) {
     for (int step = 0; step < 4; ++step) {
         mark();
-        if (!press("Tab"))
+        if (!press(key))
             return false;
         const std::optional<QString> said = hear([](const QString& s) {
             return s.endsWith(QStringLiteral("bouton.")) || s.contains(QStringLiteral("texte"));
@@ -411,13 +416,18 @@ std::optional<QString> OrcaEndToEnd::playPlacing(Node target, Node a, bool answe
 // Plays a reading question; returns what Orca said next.
 std::optional<QString> OrcaEndToEnd::playReading(bool answerWrong) {
     ++readingSeen_;
-    // The pupil goes to the edit box, named by its question, then looks for
-    // A. Orca keeps its flat review from where the focus last moved: without
-    // that Tab it would still show the question before.
-    if (!tabTo(QStringLiteral("Quelles sont les coordonnées du point A ?")))
+    // The pupil goes to OK, looks for A, and comes back to the edit box, named
+    // by its question. Orca keeps its flat review from where the focus last
+    // moved: without a Tab it would still show the question before. And a
+    // command of Orca's that it is slow to take reaches the focused control
+    // too (Qt waits a tenth of a second for it): in the edit box, a letter.
+    if (!focusOk())
         return std::nullopt;
     const std::optional<Node> a = readPlaceOfA();
     if (!a)
+        return std::nullopt;
+    if (!tabTo(QStringLiteral("Quelles sont les coordonnées du point A ?"),
+               QStringLiteral("shift+Tab")))
         return std::nullopt;
     if (!typeText(session_, answerWrong ? QStringLiteral("(%1,%2)").arg(a->x).arg(a->y) : text(*a)))
         return std::nullopt;
