@@ -67,6 +67,20 @@ const QRegularExpression welcome(QStringLiteral("^notification Bienvenue dans Pl
 // What Orca reads after "OK bouton" for the window's OK buttons; the boxes' have no description.
 const QString okDescription = QStringLiteral("Cliquez ici pour valider votre réponse.");
 
+const QString typingHint =
+    QStringLiteral("Ecrivez les coordonnées de A en respectant les conventions d'écriture.");
+
+// What Orca reads after it has said that `focused` has the focus: the
+// description of the window's OK buttons and of its edit box; nothing after
+// the other buttons.
+QString descriptionAfter(const QString& focused) {
+    if (focused == QStringLiteral("OK bouton."))
+        return okDescription;
+    if (focused.endsWith(QStringLiteral("texte.")))
+        return typingHint;
+    return {};
+}
+
 bool isOkButton(const QString& said) {
     return said.startsWith(QStringLiteral("OK bouton"));
 }
@@ -343,6 +357,11 @@ bool OrcaEndToEnd::tabTo(const QString& name, const QString& key) {
             return s.endsWith(QStringLiteral("bouton.")) || s.contains(QStringLiteral("texte"));
         });
         if (!said)
+            return false;
+        // Orca reads a control's description after its name and role: the
+        // next command's answer comes after it.
+        const QString described = descriptionAfter(*said);
+        if (!described.isEmpty() && !hear([&](const QString& s) { return s == described; }))
             return false;
         if (said->startsWith(name))
             return true;
