@@ -26,8 +26,11 @@ using namespace planibus::e2e;
 namespace {
 
 constexpr int speechTimeoutMs = 6000;
-// Orca's click goes through the accessibility registry, which can hold it for
-// seconds (three, when it waits for the pointer) before A moves.
+// Orca's click goes through the accessibility registry, which the test's bus
+// starts without the display: it holds the click three seconds, Orca finds
+// the pointer unmoved and falls back on the button's Press action. Given the
+// display, the registry does click, and Orca, still finding the pointer
+// unmoved, clicks again and presses too.
 constexpr int clickTimeoutMs = 15000;
 // The window's return after a box is told once the desktop has activated it
 // again, which a loaded machine can hold back well past a spoken answer.
