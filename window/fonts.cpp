@@ -4,7 +4,10 @@
 #include "fonts.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 namespace planibus::window {
 
@@ -38,6 +41,19 @@ QFont fontFor(Look look, int largePixels) {
         font.setPixelSize(largePixels);
     font.setBold(look == Look::LargeBold);
     return font;
+}
+
+void drawAheadOfTime(const QFont& font, std::initializer_list<const char*> texts) {
+    const QFontMetrics metrics(font);
+    for (const char* text : texts) {
+        const QString caption = QString::fromUtf8(text);
+        // The window's own pixel format, so the glyphs cached are those it draws.
+        QImage scratch(std::max(1, metrics.horizontalAdvance(caption)), metrics.height(),
+                       QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        painter.setFont(font);
+        painter.drawText(0, metrics.ascent(), caption);
+    }
 }
 
 } // namespace planibus::window

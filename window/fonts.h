@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <initializer_list>
 
 namespace planibus::window {
 
@@ -36,5 +37,9 @@ int largePixels(const QString& caption, int width);
 // The font a control of this look sets for itself (WindowFont: the window's),
 // its large looks `largePixels` high.
 QFont fontFor(Look look, int largePixels = largeFontPixels);
+
+// Draws each of `texts` once in `font`, off the screen, so that its glyphs are
+// ready before a label first shows it.
+void drawAheadOfTime(const QFont& font, std::initializer_list<const char*> texts);
 
 } // namespace planibus::window

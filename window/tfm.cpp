@@ -15,6 +15,7 @@
 #include "picture_box.h"
 #include "qt_pictures.h"
 #include "speed_button.h"
+#include "textes.h"
 #include "tooltips.h"
 #include "visible_state.h"
 
@@ -152,6 +153,12 @@ void Tfm::prepareHiddenControls() {
     // desktop's, which nothing on the first screen does.
     (void)QFontMetrics(window::windowFont()).height();
     (void)QFontMetrics(QApplication::font("QMessageBox")).height();
+    // The instructions and the target's coordinates, drawn once off the
+    // screen in their labels' fonts: the first question finds their glyphs.
+    window::drawAheadOfTime(
+        control(Controle::consigne)->font(),
+        {textes::consignePlacer, textes::consigneLire, textes::consigneCorrection});
+    window::drawAheadOfTime(control(Controle::coord)->font(), {"(-0123456789;)"});
 }
 
 void Tfm::closeEvent(QCloseEvent* event) {
