@@ -74,8 +74,10 @@ private:
 // a reading one in the wrong notation. Whoever watches answers the boxes.
 bool answerWrong(Tfm& fm) {
     const Question& q = fm.jeu().serie()[fm.jeu().numero()];
-    if (q.placer)
-        return click(fm, Controle::valid1) && click(fm, Controle::valid1);
+    if (q.placer) {
+        const bool answered = click(fm, Controle::valid1);
+        return answered && click(fm, Controle::valid1); // the correction's OK
+    }
     return type(fm, QStringLiteral("(%1,%2)").arg(q.x).arg(q.y)) && click(fm, Controle::valid2);
 }
 
