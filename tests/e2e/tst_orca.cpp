@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A blind pupil plays a whole series with Orca, Debian's screen reader: by the
 // keyboard and Orca's own commands only (Tab, Enter, flat review and its left
 // click), every decision taken from what Orca said. It checks that Orca says
