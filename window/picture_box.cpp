@@ -6,7 +6,9 @@
 #include "qt_pictures.h"
 
 #include <QAccessibleWidget>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace planibus::window {
 
@@ -37,22 +39,30 @@ PictureBox::PictureBox(pictures::Bitmap (*picture)(), QSize controlSize, QWidget
 }
 
 void PictureBox::preparePicture() {
-    if (!shown_.isNull() || stencil_)
+    if (!shown_.isNull())
         return;
     shown_ = pictures::toShownImage(drawPicture_(), {controlSize_.width(), controlSize_.height()});
-    // A 1-bit image is drawn a pixel at a time; its stencil a set bit at a
-    // time, the grid's whole face in a tenth of the time.
     stencil_ = pictures::toStencil(shown_);
-    if (stencil_)
-        shown_ = QImage();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+// A 1-bit image is drawn a pixel at a time, and only where the window
+// repaints; its stencil a set bit at a time, but over its whole face however
+// little is repainted. The stencil is worth it from about a sixth of the face.
+bool PictureBox::stencilPays(const QRegion& repainted) const {
+    if (!stencil_)
+        return false;
+    qint64 area = 0;
+    for (const QRect& part : repainted& QRect(QPoint(), shown_.size()))
+        area += qint64(part.width()) * part.height();
+    return area * stencilBreakEven >= qint64(shown_.width()) * shown_.height();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
     preparePicture();
     QPainter painter(this);
     // Whole-number screen scaling must keep the pixels square and sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (stencil_) {
+    if (stencilPays(event->region())) {
         painter.setPen(stencil_->ink);
         painter.drawPixmap(0, 0, stencil_->bits);
     } else {

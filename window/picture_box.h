@@ -24,7 +24,7 @@ public:
 
     // Puts the picture in its shown form now, ahead of the first paint.
     void preparePicture();
-    bool pictureReady() const { return !shown_.isNull() || stencil_.has_value(); }
+    bool pictureReady() const { return !shown_.isNull(); }
 
     // Lets assistive tools present image controls as pictures. Idempotent.
     static void presentAsGraphics();
@@ -35,7 +35,11 @@ protected:
 private:
     pictures::Bitmap (*drawPicture_)();
     QSize controlSize_; // the size the picture is shrunk to fit
-    QImage shown_;      // null until first painted, and while a stencil stands for it
+    // Whether drawing the stencil costs less than drawing the repainted part of the image.
+    bool stencilPays(const QRegion& repainted) const;
+    static constexpr int stencilBreakEven = 6; // a stencil's whole face ~ a sixth of the image's
+
+    QImage shown_; // null until first painted
     std::optional<pictures::Stencil> stencil_;
 };
 
