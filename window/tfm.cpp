@@ -257,6 +257,10 @@ void Tfm::changeEvent(QEvent* event) {
 }
 
 void Tfm::welcome() {
+    // A screen reader's link to the program may come up after the window's
+    // activation, on a loaded machine: the focus is told again, which a reader
+    // that knew it takes for no news.
+    window::tellFocus(*this);
     announcer_->say(static_cast<const QLabel*>(control(Controle::accueil))->text());
 }
 

@@ -485,14 +485,15 @@ bool OrcaEndToEnd::playQuestion() {
 
 void OrcaEndToEnd::theFirstQuestionsArePlayedByEar() {
     QVERIFY2(hear(welcome), qPrintable(saidSinceMark().join(" | ")));
+    // The window and its focused button, which a loaded Orca may tell after
+    // the welcome: until then it has no window to review.
+    const auto startFocus = [](const QString& s) { return s.startsWith("Nouvelle série bouton"); };
+    QVERIFY2(orca_.waitFor(0, startFocus, speechTimeoutMs), qPrintable(orca_.spoken().join(" | ")));
     // The pupil looks around the start screen first: Orca meets the move
     // buttons hidden, and must still find them once they show.
     QVERIFY(reviewFromTop());
     for (int line = 0; line < 2; ++line)
         QVERIFY(answerTo([&] { return command("o"); }));
-    QVERIFY(orca_.waitFor(
-        0, [](const QString& s) { return s.startsWith("Nouvelle série bouton"); },
-        speechTimeoutMs));
     mark();
     QVERIFY(press("Return"));
     news_ = hear(isNews);
