@@ -10,6 +10,7 @@
 #include "catalogue.h"
 #include "fonts.h"
 #include "layout.h"
+#include "qt_pictures.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -22,6 +23,7 @@ namespace {
 
 using planibus::Controle;
 using planibus::pictures::Bitmap;
+using planibus::pictures::Stencil;
 using planibus::window::storedRow;
 
 // Eight pixel indices (each 0 or 1) as one byte, the first pixel highest:
@@ -56,10 +58,10 @@ QImage monochrome(const Bitmap& picture) {
 class StartScreen final : public QWidget {
 public:
     StartScreen()
-        : grid_(monochrome(planibus::pictures::grid())),
-          cross_(monochrome(planibus::pictures::pointCross())
-                     .scaled(storedRow(Controle::pt).rect.size(), Qt::IgnoreAspectRatio,
-                             Qt::FastTransformation)) {
+        : grid_(stencil(monochrome(planibus::pictures::grid()))),
+          cross_(stencil(monochrome(planibus::pictures::pointCross())
+                             .scaled(storedRow(Controle::pt).rect.size(), Qt::IgnoreAspectRatio,
+                                     Qt::FastTransformation))) {
         setWindowTitle(QStringLiteral("PLANIBUS"));
         QPalette colours = palette();
         colours.setColor(QPalette::Window, colours.color(QPalette::Button));
@@ -72,8 +74,8 @@ protected:
         using planibus::window::fontFor;
         using planibus::window::Look;
         QPainter painter(this);
-        painter.drawImage(storedRow(Controle::repere).rect.topLeft(), grid_);
-        painter.drawImage(storedRow(Controle::pt).rect.topLeft(), cross_);
+        drawStencil(painter, Controle::repere, grid_);
+        drawStencil(painter, Controle::pt, cross_);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setFont(fontFor(Look::LargeBold));
         drawText(painter, Controle::nom, 0);
@@ -84,6 +86,16 @@ protected:
     }
 
 private:
+    // The fastest way a painter has to draw a two-colour picture.
+    static Stencil stencil(const QImage& picture) {
+        return planibus::pictures::toStencil(picture).value();
+    }
+
+    static void drawStencil(QPainter& painter, Controle c, const Stencil& picture) {
+        painter.setPen(picture.ink);
+        painter.drawPixmap(storedRow(c).rect.topLeft(), picture.bits);
+    }
+
     // Clipped to the label's box, as a label widget is.
     static void drawText(QPainter& painter, Controle c, int flags) {
         const planibus::window::ControlLayout& row = storedRow(c);
@@ -103,8 +115,8 @@ private:
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
     }
 
-    QImage grid_;
-    QImage cross_;
+    Stencil grid_;
+    Stencil cross_;
 };
 
 } // namespace
