@@ -149,10 +149,9 @@ void Tfm::prepareHiddenControls() {
         else if (auto* picture = qobject_cast<window::PictureBox*>(control))
             picture->preparePicture();
     }
-    // The OK buttons show the window's font and the message boxes the
-    // desktop's, which nothing on the first screen does.
+    // The OK buttons show the window's font, which nothing on the first
+    // screen does.
     (void)QFontMetrics(window::windowFont()).height();
-    (void)QFontMetrics(QApplication::font("QMessageBox")).height();
     // The instructions and the target's coordinates, drawn once off the
     // screen in their labels' fonts: the first question finds their glyphs.
     window::drawAheadOfTime(
