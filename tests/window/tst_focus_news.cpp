@@ -81,6 +81,33 @@ bool answerWrong(Tfm& fm) {
     return type(fm, QStringLiteral("(%1,%2)").arg(q.x).arg(q.y)) && click(fm, Controle::valid2);
 }
 
+// Forgets what was heard at the event loop's turn after the window's first
+// activation: a reader that joined just then.
+class ReaderJoiningOnActivation final : public QObject {
+public:
+    explicit ReaderJoiningOnActivation(FocusNewsHeard& heard) : heard_(heard) {}
+    bool joined = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ActivationChange && !joining_) {
+            joining_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    heard_.news.clear();
+                    joined = true;
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    FocusNewsHeard& heard_;
+    bool joining_ = false;
+};
+
 } // namespace
 
 class FocusNewsTest : public QObject {
@@ -91,6 +118,7 @@ private slots:
     void noControlIsToldFocusedUnlessItHasTheFocus_data();
     void noControlIsToldFocusedUnlessItHasTheFocus();
     void theOkKeptAfterAWrongPlacingAnswerIsToldFocused();
+    void aReaderThatJoinedAfterTheActivationIsToldTheFocusWithTheWelcome();
 };
 
 // Qt tells assistive tools nothing until one listens; on the desktop the
@@ -151,6 +179,23 @@ void FocusNewsTest::theOkKeptAfterAWrongPlacingAnswerIsToldFocused() {
     QCOMPARE(focusedControl(w.fm), QStringLiteral("valid1"));
     QWidget* ok = w.fm.control(Controle::valid1);
     QTRY_VERIFY(!heard.news.isEmpty() && heard.news.back().object == ok);
+    QCOMPARE(heard.misleading(), QStringList());
+}
+
+// A screen reader whose link to the program comes up once the window is
+// active, as on a loaded machine, misses the activation's focus news: it is
+// told "Nouvelle série" again with the welcome, which it does hear.
+void FocusNewsTest::aReaderThatJoinedAfterTheActivationIsToldTheFocusWithTheWelcome() {
+    FocusNewsHeard heard;
+    WindowUnderTest w;
+    // Sees fm's activation before fm does, so the news it drops is all that
+    // came before the welcome the activation queues.
+    ReaderJoiningOnActivation reader(heard);
+    w.fm.installEventFilter(&reader);
+    QVERIFY(w.show());
+    QTRY_VERIFY(reader.joined);
+    QWidget* demarre = w.fm.control(Controle::demarre);
+    QTRY_VERIFY(!heard.news.isEmpty() && heard.news.back().object == demarre);
     QCOMPARE(heard.misleading(), QStringList());
 }
 
