@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     planibus::Tfm fm(generateur);
     planibus::window::showAtStart(fm);
     // The message boxes' icon: nothing of the first screen shows it.
-    planibus::app::afterFirstFrame(*fm.windowHandle(), [] {
+    planibus::window::afterFirstFrame(*fm.windowHandle(), [] {
         QApplication::setWindowIcon(planibus::pictures::applicationQIcon());
     });
     // Ends when fm, the last window, closes.

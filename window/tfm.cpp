@@ -4,6 +4,7 @@
 #include "tfm.h"
 
 #include "accessibility.h"
+#include "after_first_frame.h"
 #include "announcer.h"
 #include "application_title.h"
 #include "caption_label.h"
@@ -122,24 +123,13 @@ bool Tfm::reachable(const QWidget* control) const {
     return !closing_ && control->isVisible() && QApplication::activeModalWidget() == nullptr;
 }
 
-// The scroll area covers the whole window, so fm itself never paints: its
-// first frame is the one the window system's first expose has painted.
+// What the hidden controls show waits until the first frame is on the screen.
 void Tfm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!firstFrameWatched_ && windowHandle() != nullptr) {
         firstFrameWatched_ = true;
-        windowHandle()->installEventFilter(this);
+        window::afterFirstFrame(*windowHandle(), [this] { prepareHiddenControls(); });
     }
-}
-
-bool Tfm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        // Queued: the window paints that frame and puts it on the screen first.
-        QMetaObject::invokeMethod(this, &Tfm::prepareHiddenControls, Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Tfm::prepareHiddenControls() {

@@ -9,7 +9,7 @@
 #include <QRasterWindow>
 #include <QTest>
 
-using namespace planibus::app;
+using namespace planibus::window;
 
 namespace {
 

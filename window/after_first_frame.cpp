@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QWindow>
 
-namespace planibus::app {
+namespace planibus::window {
 
 namespace {
 
@@ -51,4 +51,4 @@ void afterFirstFrame(QWindow& window, std::function<void()> work) {
     new FirstFrame(window, std::move(work));
 }
 
-} // namespace planibus::app
+} // namespace planibus::window
