@@ -18,34 +18,19 @@ bool choosesPlatform(const QStringList& arguments) {
     return false;
 }
 
-// The variables that name a desktop to show the window on.
-constexpr const char* desktopVariableNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-
-bool isSet(const QProcessEnvironment& environment, const char* name) {
-    return !environment.value(QString::fromLatin1(name)).isEmpty();
-}
-
 } // namespace
 
-QProcessEnvironment desktopVariables() {
-    QProcessEnvironment variables;
-    for (const char* name : desktopVariableNames) {
-        if (qEnvironmentVariableIsSet(name))
-            variables.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
-    }
-    return variables;
+DesktopVariables desktopVariables() {
+    return {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM")};
 }
 
 const char* const noDesktopMessage =
     "planibus : aucun bureau graphique (DISPLAY et WAYLAND_DISPLAY sont vides) ; "
     "lancez Planibus depuis une session graphique.";
 
-bool desktopAvailable(const QStringList& arguments, const QProcessEnvironment& environment) {
-    for (const char* name : desktopVariableNames) {
-        if (isSet(environment, name))
-            return true;
-    }
-    return choosesPlatform(arguments);
+bool desktopAvailable(const QStringList& arguments, const DesktopVariables& variables) {
+    return !variables.display.isEmpty() || !variables.waylandDisplay.isEmpty() ||
+           !variables.platform.isEmpty() || choosesPlatform(arguments);
 }
 
 } // namespace planibus::app

@@ -3,19 +3,27 @@
 
 #pragma once
 
-#include <QProcessEnvironment>
+#include <QByteArray>
 #include <QStringList>
 
 namespace planibus::app {
 
+// The environment variables that name a desktop to show the window on; an
+// unset variable reads as empty.
+struct DesktopVariables {
+    QByteArray display;        // DISPLAY
+    QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    QByteArray platform;       // QT_QPA_PLATFORM
+};
+
 // True when the window has somewhere to go: a display named in DISPLAY or
 // WAYLAND_DISPLAY, or a platform chosen with QT_QPA_PLATFORM or Qt's own
 // -platform option. Without one, Qt would abort with a confusing message.
-bool desktopAvailable(const QStringList& arguments, const QProcessEnvironment& environment);
+bool desktopAvailable(const QStringList& arguments, const DesktopVariables& variables);
 
-// The program's own values of the variables desktopAvailable() reads: a copy
-// of those few rather than of the whole environment.
-QProcessEnvironment desktopVariables();
+// The program's own values of those variables, read one by one: a copy of the
+// whole environment would bring in code nothing else at start runs.
+DesktopVariables desktopVariables();
 
 // The one line that tells a user started without a desktop what is wrong.
 extern const char* const noDesktopMessage;

@@ -78,15 +78,22 @@ void TestStart::aDesktopIsNamedOrChosen() {
     QFETCH(QStringList, variables);
     QFETCH(QStringList, arguments);
     QFETCH(bool, available);
-    QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
-    environment.clear();
-    for (const QString& v : variables)
-        environment.insert(v.section('=', 0, 0), v.section('=', 1));
+    DesktopVariables desktop;
+    for (const QString& v : variables) {
+        const QString name = v.section('=', 0, 0);
+        const QByteArray value = v.section('=', 1).toUtf8();
+        if (name == QLatin1String("DISPLAY"))
+            desktop.display = value;
+        else if (name == QLatin1String("WAYLAND_DISPLAY"))
+            desktop.waylandDisplay = value;
+        else if (name == QLatin1String("QT_QPA_PLATFORM"))
+            desktop.platform = value;
+    }
     arguments.prepend(QStringLiteral("planibus"));
-    QCOMPARE(desktopAvailable(arguments, environment), available);
+    QCOMPARE(desktopAvailable(arguments, desktop), available);
 }
 
-// Read from the program's environment, and nothing else copied from it.
+// Read from the program's environment as it is when asked.
 void TestStart::theDesktopVariablesAreTheProgramsOwn() {
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
@@ -94,17 +101,13 @@ void TestStart::theDesktopVariablesAreTheProgramsOwn() {
     qputenv("DISPLAY", ":42");
     qunsetenv("WAYLAND_DISPLAY");
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("PLANIBUS_UNRELATED", "1");
-    const QProcessEnvironment variables = desktopVariables();
-    QCOMPARE(variables.value(QStringLiteral("DISPLAY")), QStringLiteral(":42"));
-    QCOMPARE(variables.value(QStringLiteral("QT_QPA_PLATFORM")), QStringLiteral("offscreen"));
-    QVERIFY(!variables.contains(QStringLiteral("WAYLAND_DISPLAY")));
-    QVERIFY(!variables.contains(QStringLiteral("PLANIBUS_UNRELATED")));
+    const DesktopVariables variables = desktopVariables();
+    QCOMPARE(variables.display, QByteArray(":42"));
+    QCOMPARE(variables.platform, QByteArray("offscreen"));
+    QVERIFY(variables.waylandDisplay.isEmpty());
     qputenv("WAYLAND_DISPLAY", "wayland-7");
-    QCOMPARE(desktopVariables().value(QStringLiteral("WAYLAND_DISPLAY")),
-             QStringLiteral("wayland-7"));
+    QCOMPARE(desktopVariables().waylandDisplay, QByteArray("wayland-7"));
 
-    qunsetenv("PLANIBUS_UNRELATED");
     for (const auto& [name, value] : {std::pair{"DISPLAY", display},
                                       {"WAYLAND_DISPLAY", wayland},
                                       {"QT_QPA_PLATFORM", platform}}) {
