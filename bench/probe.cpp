@@ -14,7 +14,9 @@
 //
 // A program to be clicked prints lines "click X Y LABEL" or "key Return LABEL"
 // (X and Y in its main window; LABEL "-" when the step is not measured), then
-// "end". Output: "first_frame_ms N", "rss_kb N", "anon_kb N", then for each
+// "end". Output: "first_frame_ms N", "first_frame_cpu_ms N" (the processor
+// time all the program's threads had used by then), "rss_kb N", "anon_kb N",
+// then for each
 // measured step "LABEL MS". shot writes the program's main window (its client
 // area, below the title bar) as a binary PPM to FILE once it has settled after
 // starting; shots writes it to DIR then (000.ppm) and after each listed step
@@ -31,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <poll.h>
@@ -130,6 +133,8 @@ public:
     }
 
     double firstFrameMs() const { return firstFrameMs_ - startedMs_; }
+    double firstFrameCpuMs() const { return firstFrameCpuMs_; }
+    long firstFrameFaults() const { return firstFrameFaults_; }
 
     // Waits until nothing of the program has been drawn for quietMs (at least
     // minimumMs from now); returns the time of the last drawing, or -1.
@@ -145,6 +150,45 @@ public:
                 return lastDamageMs_;
             pump(std::min(quietUntil, deadline) - now);
         }
+    }
+
+    // The processor time the program's threads have run, from the scheduler's
+    // own nanosecond count (the tick-based counts are too coarse here).
+    double cpuMs() const {
+        const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
+        DIR* folder = opendir(tasks.c_str());
+        if (folder == nullptr)
+            return -1;
+        double ns = 0;
+        while (const dirent* task = readdir(folder)) {
+            if (task->d_name[0] == '.')
+                continue;
+            std::ifstream stat(tasks + "/" + task->d_name + "/schedstat");
+            double running = 0;
+            if (stat >> running)
+                ns += running;
+        }
+        closedir(folder);
+        return ns / 1e6;
+    }
+
+    // The page faults of the whole process so far (minor and major).
+    long faults() const {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // The fields after the command name, which may hold spaces; minflt and
+        // majflt are the 10th and 12th fields of the line.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        long minor = 0, major = 0;
+        for (int i = 3; i <= 12 && fields >> field; ++i) {
+            if (i == 10)
+                minor = std::atol(field.c_str());
+            if (i == 12)
+                major = std::atol(field.c_str());
+        }
+        return minor + major;
     }
 
     std::string memory(const char* field) const {
@@ -291,6 +335,8 @@ private:
             lastDamageMs_ = at;
             if (firstFrameMs_ < 0) {
                 firstFrameMs_ = at;
+                firstFrameCpuMs_ = cpuMs();
+                firstFrameFaults_ = faults();
                 mainWindow_ = damaged.drawable;
             }
         }
@@ -324,6 +370,8 @@ private:
     FILE* programOut_ = nullptr;
     double startedMs_ = 0;
     double firstFrameMs_ = -1;
+    double firstFrameCpuMs_ = -1;
+    long firstFrameFaults_ = -1;
     double lastDamageMs_ = -1;
     Window mainWindow_ = 0;
     std::map<Window, Watched> watched_;
@@ -355,7 +403,8 @@ int main(int argc, char** argv) {
         probe.stop();
         return 1;
     }
-    std::printf("first_frame_ms %.3f\n", probe.firstFrameMs());
+    std::printf("first_frame_ms %.3f\nfirst_frame_cpu_ms %.3f\nfirst_frame_faults %ld\n",
+                probe.firstFrameMs(), probe.firstFrameCpuMs(), probe.firstFrameFaults());
     probe.waitQuiet(settleMs);
     std::printf("rss_kb %s\nanon_kb %s\n", probe.memory("VmRSS:").c_str(),
                 probe.memory("RssAnon:").c_str());

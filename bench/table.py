@@ -88,6 +88,7 @@ def main():
     compare("instructions to the first frame", "M", ("planibus", "instructions_M"), "same screen",
             ("screen", "instructions_M"))
     for key, figure, unit in (("first_frame_ms", "first painted frame", "ms"),
+                              ("first_frame_cpu_ms", "processor time to the first frame", "ms"),
                               ("rss_kb", "resident memory, settled", "MiB"),
                               ("anon_kb", "anonymous memory, settled", "MiB")):
         for floor, floor_name in (("screen", "same screen"), ("text", "text window"),
