@@ -63,7 +63,7 @@ def cell(values, unit):
     if not values:
         return "n/a"
     scale = 1 / 1024 if unit == "MiB" else 1
-    digits = 2 if unit in ("ms", "M") and median(values) < 10 else 1
+    digits = 2 if unit in ("ms", "M") and median(values) < 10 else 0 if unit == "count" else 1
     if unit == "M" and median(values) < 1:
         digits = 3
     return f"{median(values) * scale:.{digits}f} · {percentile(values, 95) * scale:.{digits}f}"
@@ -89,6 +89,7 @@ def main():
             ("screen", "instructions_M"))
     for key, figure, unit in (("first_frame_ms", "first painted frame", "ms"),
                               ("first_frame_cpu_ms", "processor time to the first frame", "ms"),
+                              ("first_frame_faults", "page faults to the first frame", "count"),
                               ("rss_kb", "resident memory, settled", "MiB"),
                               ("anon_kb", "anonymous memory, settled", "MiB")):
         for floor, floor_name in (("screen", "same screen"), ("text", "text window"),
