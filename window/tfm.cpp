@@ -8,6 +8,7 @@
 #include "announcer.h"
 #include "application_title.h"
 #include "caption_label.h"
+#include "content_scrolling.h"
 #include "controls.h"
 #include "focus_hand_back.h"
 #include "fonts.h"
@@ -25,9 +26,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace planibus {
@@ -45,8 +43,8 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent)
     useButtonFaceColour();
     setFocusPolicy(Qt::NoFocus);
     const int largePixels = window::largeLookPixels();
-    buildScrollArea(largePixels);
-    // Made after the scroll area, so it outlives the controls using its style.
+    buildContent();
+    // Made after the content, so it outlives the controls using its style.
     tooltips_ = new window::TooltipRules(this);
     controls_ = window::createControls(
         *content_, largePixels, *tooltips_,
@@ -79,32 +77,17 @@ void Tfm::useButtonFaceColour() {
     setPalette(colours);
 }
 
-void Tfm::buildScrollArea(int largePixels) {
-    scrollArea_ = new QScrollArea(this);
-    scrollArea_->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setWidgetResizable(true);
-    scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Only the five keyboard controls ever hold the focus.
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->viewport()->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
-
-    // The scroll area measures its font only for a size hint, which nothing
-    // shows: in the large look, which the first screen shows anyway, it loads
-    // no face of its own. The controls inherit the window's font from the content.
-    scrollArea_->setFont(window::fontFor(window::Look::Large, largePixels));
-    content_ = new QWidget;
+void Tfm::buildContent() {
+    content_ = new QWidget(this);
     content_->setFont(window::windowFont());
     content_->setObjectName(QStringLiteral("content"));
     content_->setAutoFillBackground(true);
     content_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setWidget(content_);
+    scrolling_ = new window::ContentScrolling(*this, *content_);
+}
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(scrollArea_);
+QScrollArea* Tfm::scrollArea() const {
+    return scrolling_->scrollArea();
 }
 
 void Tfm::bindClick(QAbstractButton& button, void (Jeu::*click)()) {
@@ -191,7 +174,7 @@ void Tfm::settle() {
     content_->setMinimumSize(visibleExtent());
     // Now, so what a handler changed is in place before it returns or opens
     // a message box.
-    settleScrollBars();
+    scrolling_->fit();
     // Placing a marker writes its Top, then its Left: its place is told here,
     // once both are written, never the half-moved node in between.
     window::describeGridPlace(*control(Controle::pt));
@@ -203,18 +186,11 @@ void Tfm::settle() {
         announcer_->say(news);
 }
 
-// The scroll area shows or hides its bars only at the event loop's next
-// turn; settled at once, a frame painted before then shows the right ones.
-void Tfm::settleScrollBars() {
-    QEvent relayout(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(scrollArea_, &relayout);
-}
-
 // The desktop resizes the window (maximised at start) and may have it
-// painted straight after, before the scroll area has caught up.
+// painted straight after, before the scroll area would have caught up.
 void Tfm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    settleScrollBars();
+    scrolling_->fit();
 }
 
 void Tfm::tellHeldFocus() {
@@ -255,7 +231,7 @@ void Tfm::welcome() {
 
 void Tfm::scrollToFocus(QWidget* focused) {
     if (focused != nullptr && content_->isAncestorOf(focused))
-        scrollArea_->ensureWidgetVisible(focused);
+        scrolling_->ensureVisible(*focused);
 }
 
 void Tfm::dropFocus(QWidget* control) {

@@ -22,6 +22,7 @@ namespace planibus {
 namespace window {
 class Announcer;
 class FocusNewsFilter;
+class ContentScrolling;
 class HeldFocusChanges;
 class TooltipRules;
 class VisibleStateTeller;
@@ -30,7 +31,8 @@ class VisibleStateTeller;
 // The main window, object fm: every stored control at its place, each click
 // bound to its handler, and the screen port on those controls. Its creation
 // runs FormCreate once all controls exist. The controls live on a content
-// widget inside a scroll area, so layout positions never change on scrolling.
+// widget, put in a scroll area once the window is shown smaller than it, so
+// layout positions never change on scrolling.
 class Tfm final : public QWidget, public Ecran {
     Q_OBJECT
 
@@ -56,7 +58,8 @@ public:
 
     QWidget* control(Controle c) const;
     QWidget* content() const { return content_; }
-    QScrollArea* scrollArea() const { return scrollArea_; }
+    // nullptr while the window has held all its content.
+    QScrollArea* scrollArea() const;
     const Jeu& jeu() const { return jeu_; }
 
     // The area the visible controls cover, from the layout's origin.
@@ -70,17 +73,16 @@ protected:
 
 private:
     void useButtonFaceColour();
-    void buildScrollArea(int largePixels);
+    void buildContent();
     void bindClick(QAbstractButton& button, void (Jeu::*click)());
     bool reachable(const QWidget* control) const;
     void setFocusOrder();
     // The window catches up with the writes through Ecran once per handler,
-    // not at every write: writes mark it, and it settles (the scroll area
+    // not at every write: writes mark it, and it settles (the scrolling
     // follows the visible controls, the markers tell their places) before a
     // message box opens and when the handler returns.
     void markChanged();
     void settle();
-    void settleScrollBars();
     void tellHeldFocus();
     void tellOwedFocus(QWindow* active);
     void scrollToFocus(QWidget* focused);
@@ -89,8 +91,8 @@ private:
     template <typename Widget> Widget* controlOfKind(Controle c) const;
 
     Jeu jeu_;
-    QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
+    window::ContentScrolling* scrolling_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
     window::VisibleStateTeller* visibleStates_ = nullptr;
     window::Announcer* announcer_ = nullptr;

@@ -43,6 +43,23 @@ bool inView(const Tfm& fm, Controle c) {
     return fm.scrollArea()->viewport()->rect().contains(shown);
 }
 
+// The widgets, other than the one focused now, that receive the focus.
+class FocusEventsSeen final : public QObject {
+public:
+    FocusEventsSeen() : focused_(QApplication::focusWidget()) { qApp->installEventFilter(this); }
+    QStringList focusedElsewhere;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType() && watched != focused_)
+            focusedElsewhere << watched->objectName();
+        return false;
+    }
+
+private:
+    const QObject* focused_;
+};
+
 // Both kinds, down a diagonal from (-4;0) to (5;-9).
 std::vector<Question> diagonalSeries() {
     return seriesStartingWith({placing(-4, 0), reading(-3, -1), placing(-2, -2), reading(-1, -3),
@@ -84,6 +101,8 @@ private slots:
     void theScrollBarsFollowAHandlerByTheTimeItReturns();
     void theScrollBarsFollowWritesMadeBeforeAMessageBox();
     void theScrollBarsFollowAResizeBeforeTheNextPaint();
+    void aWindowHoldingItsContentShowsItWithoutAScrollArea();
+    void theFocusStaysPutWhenTheWindowFirstNeedsScrolling();
 };
 
 void ScrollingTest::theRestoredWindowShowsScrollBarsWhileTheGridShows() {
@@ -214,6 +233,41 @@ void ScrollingTest::theScrollBarsFollowAResizeBeforeTheNextPaint() {
     QVERIFY(noBars(w.fm));
     w.fm.resize(restoredClient);
     QVERIFY(barsShown(w.fm));
+}
+
+// A maximised window on a large screen never makes the scroll area; the
+// content then covers the window, and its controls stand where they would
+// in an unscrolled area.
+void ScrollingTest::aWindowHoldingItsContentShowsItWithoutAScrollArea() {
+    WindowUnderTest w;
+    QVERIFY(w.show({1000, 620}));
+    QCOMPARE(w.fm.scrollArea(), nullptr);
+    QCOMPARE(w.fm.content()->geometry(), w.fm.rect());
+    QCOMPARE(w.fm.control(Controle::pt)->mapTo(&w.fm, QPoint()), QPoint(706, 310));
+
+    w.fm.resize(restoredClient);
+    QVERIFY(w.fm.scrollArea() != nullptr);
+    QVERIFY(barsShown(w.fm));
+    QCOMPARE(w.fm.control(Controle::pt)->mapTo(w.fm.scrollArea()->viewport(), QPoint()),
+             QPoint(706, 310));
+    w.fm.resize(1000, 620);
+    QVERIFY(noBars(w.fm));
+}
+
+// The content moves into the scroll area when the window first gets smaller
+// than it: the focused control keeps the focus, and no other control is told
+// it had it meanwhile (a screen reader would say so).
+void ScrollingTest::theFocusStaysPutWhenTheWindowFirstNeedsScrolling() {
+    WindowUnderTest w;
+    QVERIFY(w.show({1000, 620}));
+    // Past the first control, which the window's activation focuses.
+    press(w.fm, Qt::Key_Tab);
+    QCOMPARE(focusedControl(w.fm), QStringLiteral("Button3"));
+    FocusEventsSeen seen;
+    w.fm.resize(restoredClient);
+    QVERIFY(w.fm.scrollArea() != nullptr);
+    QCOMPARE(focusedControl(w.fm), QStringLiteral("Button3"));
+    QCOMPARE(seen.focusedElsewhere.join(","), QString());
 }
 
 PLANIBUS_TEST_MAIN(ScrollingTest);

@@ -243,7 +243,8 @@ void Soak::clickVisibleControl() {
             visible.push_back(c);
     }
     QWidget* w = fm().control(visible[std::size_t(pick(int(visible.size())))]);
-    fm().scrollArea()->ensureWidgetVisible(w, 0, 0);
+    if (QScrollArea* area = fm().scrollArea())
+        area->ensureWidgetVisible(w, 0, 0);
     const QPoint inside = w->mapTo(&fm(), QPoint(pick(w->width()), pick(w->height())));
     // A control larger than the view is clicked where it shows.
     const QPoint shown(std::clamp(inside.x(), 0, fm().width() - 1),

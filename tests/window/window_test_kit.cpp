@@ -68,7 +68,8 @@ bool click(Tfm& fm, Controle c) {
     if (!w->isVisible())
         return false;
     // A pupil first scrolls to what they want to click.
-    fm.scrollArea()->ensureWidgetVisible(w, 0, 0);
+    if (QScrollArea* area = fm.scrollArea())
+        area->ensureWidgetVisible(w, 0, 0);
     // Through the window, so that stacking, scrolling and modal boxes decide
     // who gets the click, as they do for a real pointer.
     QTest::mouseClick(fm.windowHandle(), Qt::LeftButton, {}, w->mapTo(&fm, w->rect().center()));
