@@ -88,8 +88,8 @@ def main():
     compare("instructions to the first frame", "M", ("planibus", "instructions_M"), "same screen",
             ("screen", "instructions_M"))
     for key, figure, unit in (("first_frame_ms", "first painted frame", "ms"),
-                              ("first_frame_cpu_ms", "processor time to the first frame", "ms"),
-                              ("first_frame_faults", "page faults to the first frame", "count"),
+                              ("first_frame_cpu_ms", "processor time, first frame seen", "ms"),
+                              ("first_frame_faults", "page faults, first frame seen", "count"),
                               ("rss_kb", "resident memory, settled", "MiB"),
                               ("anon_kb", "anonymous memory, settled", "MiB")):
         for floor, floor_name in (("screen", "same screen"), ("text", "text window"),
