@@ -34,8 +34,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(planibus::app::appId));
 
     planibus::GenerateurHorloge generateur;
-    planibus::Tfm fm(generateur);
-    planibus::window::showAtStart(fm);
+    planibus::Tfm fm(generateur, planibus::window::showAtStart);
     // The message boxes' icon: nothing of the first screen shows it.
     planibus::window::afterFirstFrame(*fm.windowHandle(), [] {
         QApplication::setWindowIcon(planibus::pictures::applicationQIcon());

@@ -30,9 +30,8 @@
 
 namespace planibus {
 
-Tfm::Tfm(Generateur& generateur, QWidget* parent)
-    : QWidget(parent), jeu_(*this, generateur),
-      narration_([this](Controle c) { return control(c); }),
+Tfm::Tfm(Generateur& generateur, ShowAtStart showAtStart)
+    : jeu_(*this, generateur), narration_([this](Controle c) { return control(c); }),
       focusNews_(std::make_unique<window::FocusNewsFilter>()) {
     window::reportAsWindow(*this);
     setObjectName(QStringLiteral("fm"));
@@ -42,8 +41,13 @@ Tfm::Tfm(Generateur& generateur, QWidget* parent)
     setFont(window::windowFont());
     useButtonFaceColour();
     setFocusPolicy(Qt::NoFocus);
-    const int largePixels = window::largeLookPixels();
     buildContent();
+    // The desktop maps and maximises the window while the controls and their
+    // faces are made: no event is handled, and so nothing painted, before
+    // the event loop runs, by when every control exists.
+    if (showAtStart != nullptr)
+        showAtStart(*this);
+    const int largePixels = window::largeLookPixels();
     // Made after the content, so it outlives the controls using its style.
     tooltips_ = new window::TooltipRules(this);
     controls_ = window::createControls(

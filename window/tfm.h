@@ -37,7 +37,12 @@ class Tfm final : public QWidget, public Ecran {
     Q_OBJECT
 
 public:
-    explicit Tfm(Generateur& generateur, QWidget* parent = nullptr);
+    // Puts the window on the screen at start.
+    using ShowAtStart = void (*)(QWidget& window);
+
+    // With `showAtStart`, the window is shown once its frame is set up, before
+    // its controls are made; without, it is left hidden.
+    explicit Tfm(Generateur& generateur, ShowAtStart showAtStart = nullptr);
     ~Tfm() override;
 
     int Left(Controle c) const override;

@@ -24,6 +24,8 @@ class StartUpTest : public QObject {
 private slots:
     void initTestCase() { quietenPlatformNoise(); }
     void theWindowStartsMaximised();
+    void nothingIsPaintedBeforeEveryControlExists();
+    void shownBeforeItsControlsItShowsWhatItShowsShownAfter();
     void restoredItStandsAtItsStoredPlaceFrameIncluded();
     void quitterClosesTheWindowAndEndsTheProgram();
     void theCloseBoxClosesWithoutAsking();
@@ -32,17 +34,75 @@ private slots:
 
 void StartUpTest::theWindowStartsMaximised() {
     ScriptedGenerateur generateur;
-    Tfm fm(generateur);
-    window::showAtStart(fm);
+    Tfm fm(generateur, window::showAtStart);
     QVERIFY(QTest::qWaitForWindowActive(&fm));
     QTRY_VERIFY(fm.isMaximized());
     QCOMPARE(QApplication::focusWidget(), fm.control(Controle::demarre));
 }
 
+namespace {
+
+// Notes whether any widget was painted while it watches.
+class PaintWatch final : public QObject {
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// What a pupil sees of the window's controls, and a screen reader hears of
+// their names: which show, where, at what size.
+QStringList shownState(const Tfm& fm) {
+    QStringList state;
+    for (std::size_t i = 0; i < nombreDeControles; ++i) {
+        const QWidget* w = fm.control(Controle(i));
+        state << QStringLiteral("%1 %2 %3,%4 %5x%6 %7")
+                     .arg(w->objectName())
+                     .arg(w->isVisible())
+                     .arg(w->mapTo(&fm, QPoint()).x())
+                     .arg(w->mapTo(&fm, QPoint()).y())
+                     .arg(w->width())
+                     .arg(w->height())
+                     .arg(w->accessibleName());
+    }
+    return state;
+}
+
+} // namespace
+
+// The window goes on the screen before its controls are made, so that the
+// desktop maps it meanwhile; no frame is painted until they all exist.
+void StartUpTest::nothingIsPaintedBeforeEveryControlExists() {
+    ScriptedGenerateur generateur;
+    PaintWatch watch;
+    Tfm fm(generateur, window::showAtStart);
+    QVERIFY(fm.isVisible());
+    QVERIFY(!watch.painted);
+    QVERIFY(QTest::qWaitForWindowExposed(&fm));
+    QVERIFY(watch.painted);
+}
+
+void StartUpTest::shownBeforeItsControlsItShowsWhatItShowsShownAfter() {
+    ScriptedGenerateur early, late;
+    Tfm shownFirst(early, window::showAtStart);
+    Tfm shownLast(late);
+    window::showAtStart(shownLast);
+    QVERIFY(QTest::qWaitForWindowExposed(&shownFirst));
+    QVERIFY(QTest::qWaitForWindowExposed(&shownLast));
+    QTRY_VERIFY(shownFirst.isMaximized() && shownLast.isMaximized());
+    QCOMPARE(shownFirst.size(), shownLast.size());
+    QCOMPARE(shownState(shownFirst), shownState(shownLast));
+    QCOMPARE(shownFirst.grab().toImage(), shownLast.grab().toImage());
+}
+
 void StartUpTest::restoredItStandsAtItsStoredPlaceFrameIncluded() {
     ScriptedGenerateur generateur;
-    Tfm fm(generateur);
-    window::showAtStart(fm);
+    Tfm fm(generateur, window::showAtStart);
     QVERIFY(QTest::qWaitForWindowExposed(&fm));
     QTRY_VERIFY(fm.isMaximized());
     fm.showNormal();
