@@ -81,23 +81,31 @@ private:
     // for a moment, that it is not).
     bool isRestoredByTheDesktop() const { return isRestored() && window_.size() != maximisedSize_; }
 
+    void enterMaximised() {
+        phase_ = Phase::maximised;
+        maximisedSize_ = window_.size();
+    }
+
+    // The desktop tells the maximised size and the maximised state in either
+    // order (mutter, when the window was mapped before its controls were made,
+    // tells the size first): maximised once both are told.
     void stateChanged() {
-        if (phase_ == Phase::maximised && window_.isMaximized())
+        if (phase_ == Phase::notYetMaximised && isShownMaximised())
+            enterMaximised();
+        else if (phase_ == Phase::maximised && window_.isMaximized())
             maximisedSize_ = window_.size();
         else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
             startSettling();
         else if (phase_ == Phase::settling && window_.isMaximized()) {
             settled_.stop(); // maximised again before it settled
-            phase_ = Phase::maximised;
-            maximisedSize_ = window_.size();
+            enterMaximised();
         }
     }
 
     void geometryChanged() {
-        if (phase_ == Phase::notYetMaximised && isShownMaximised()) {
-            phase_ = Phase::maximised;
-            maximisedSize_ = window_.size();
-        } else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
+        if (phase_ == Phase::notYetMaximised && isShownMaximised())
+            enterMaximised();
+        else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
             startSettling();
         else if (phase_ == Phase::settling)
             keepInPlace();
