@@ -18,10 +18,11 @@
 // "first_frame_faults N", the processor time all the program's threads had
 // used and the page faults it had taken when the probe saw that frame (a
 // program still busy after its first frame counts a little of that work);
-// "rss_kb N", "anon_kb N"; then for each measured step "LABEL MS". shot writes the program's main
-// window (its client area, below the title bar) as a binary PPM to FILE once it has settled after
-// starting; shots writes it to DIR then (000.ppm) and after each listed step
-// (001.ppm, ...). Two programs' screens can so be compared pixel for pixel.
+// "rss_kb N", "anon_kb N"; then for each measured step "LABEL MS". shot
+// writes the program's main window (its client area, below the title bar) as
+// a binary PPM to FILE once it has settled after starting; shots writes it to
+// DIR then (000.ppm) and after each listed step (001.ppm, ...). Two programs'
+// screens can so be compared pixel for pixel.
 // BENCH_PROBE_SLOWDOWN=N makes every wait N times longer, for a program run
 // under valgrind. It asserts nothing.
 #include <X11/Xatom.h>

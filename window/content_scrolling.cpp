@@ -72,8 +72,12 @@ void ContentScrolling::makeScrollArea() {
 }
 
 bool ContentScrolling::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Show && !watchingExposure_ &&
-        window_.windowHandle() != nullptr) {
+    if (watched == &window_ && event->type() == QEvent::Resize) {
+        // The desktop resizes the window (maximised at start) and may have it
+        // painted straight after, before a scroll area would have caught up.
+        fit();
+    } else if (watched == &window_ && event->type() == QEvent::Show && !watchingExposure_ &&
+               window_.windowHandle() != nullptr) {
         watchingExposure_ = true;
         window_.windowHandle()->installEventFilter(this);
     } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&

@@ -25,7 +25,9 @@ public:
 
     // Brings the content's place, and the scroll bars, up to date with the
     // window's size and the content's minimum size; makes the scroll area if
-    // the window, on the screen, no longer holds its content.
+    // the window, on the screen, no longer holds its content. Runs by itself
+    // when the window is resized or exposed; call it when the content's
+    // minimum size changes.
     void fit();
 
     // Scrolls `control`, a widget on the content, into view.

@@ -190,13 +190,6 @@ void Tfm::settle() {
         announcer_->say(news);
 }
 
-// The desktop resizes the window (maximised at start) and may have it
-// painted straight after, before the scroll area would have caught up.
-void Tfm::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    scrolling_->fit();
-}
-
 void Tfm::tellHeldFocus() {
     if (heldFocus_ == nullptr)
         return;

@@ -21,8 +21,8 @@ namespace planibus {
 
 namespace window {
 class Announcer;
-class FocusNewsFilter;
 class ContentScrolling;
+class FocusNewsFilter;
 class HeldFocusChanges;
 class TooltipRules;
 class VisibleStateTeller;
@@ -74,7 +74,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void useButtonFaceColour();
