@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "command_line.h"
+#include "app/command_line.h"
 
-#include "planibus_version.h"
-#include "qt_french.h"
+#include "app/planibus_version.h"
+#include "app/qt_french.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "after_first_frame.h"
-#include "command_line.h"
-#include "desktop_connection.h"
-#include "display.h"
-#include "generateur.h"
-#include "planibus_version.h"
-#include "qt_french.h"
-#include "qt_pictures.h"
-#include "scale_settings.h"
-#include "start_up.h"
-#include "tfm.h"
+#include "app/command_line.h"
+#include "app/desktop_connection.h"
+#include "app/display.h"
+#include "app/planibus_version.h"
+#include "app/qt_french.h"
+#include "app/scale_settings.h"
+#include "exercise/generateur.h"
+#include "pictures/qt/qt_pictures.h"
+#include "window/desktop/after_first_frame.h"
+#include "window/desktop/start_up.h"
+#include "window/tfm.h"
 
 #include <QApplication>
 #include <cstdio>

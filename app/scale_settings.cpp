@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "scale_settings.h"
+#include "app/scale_settings.h"
 
 #include <QGuiApplication>
 #include <QList>

@@ -6,7 +6,7 @@
 // small hidden buttons and a line of text (as "Nouvelle série" shows its
 // keypad and instruction), hiding them again on the next click.
 //   bench_button_window [clicks]
-#include "click_steps.h"
+#include "bench/click_steps.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -7,13 +7,13 @@
 //   even questions: one move right, then OK (wrong: the message box), Enter to
 //   close it, and OK again to go on (after the tenth, the score box).
 //   bench_click_window [series]
-#include "click_steps.h"
-#include "jeu.h"
-#include "scale_settings.h"
-#include "scripted_generateur.h"
-#include "series.h"
-#include "start_up.h"
-#include "tfm.h"
+#include "app/scale_settings.h"
+#include "bench/click_steps.h"
+#include "exercise/jeu.h"
+#include "tests/support/scripted_generateur.h"
+#include "tests/support/series.h"
+#include "window/desktop/start_up.h"
+#include "window/tfm.h"
 
 #include <QApplication>
 #include <vector>

@@ -6,12 +6,12 @@
 // after the 1st, 100th and 1,000th series (as far as it plays):
 //   QT_QPA_PLATFORM=offscreen bench_series_driver [series]
 // Answers are right or wrong by turns of three, on series from a fixed seed.
-#include "click_steps.h"
-#include "generateur.h"
-#include "grille.h"
-#include "jeu.h"
-#include "seeded_draws.h"
-#include "tfm.h"
+#include "bench/click_steps.h"
+#include "exercise/generateur.h"
+#include "exercise/grille.h"
+#include "exercise/jeu.h"
+#include "tests/support/seeded_draws.h"
+#include "window/tfm.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -7,10 +7,10 @@
 // and its letter, in the same faces, sizes and places), pixel for pixel below
 // the title bar; it creates no control and no hidden part.
 //   bench_start_screen_window
-#include "catalogue.h"
-#include "fonts.h"
-#include "layout.h"
-#include "qt_pictures.h"
+#include "pictures/catalogue.h"
+#include "pictures/qt/qt_pictures.h"
+#include "window/fonts.h"
+#include "window/layout.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -3,7 +3,7 @@
 
 // Baseline: the empty maximised window showing one line of text in the
 // program's font, the floor for any program that draws text.
-#include "fonts.h"
+#include "window/fonts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,8 +4,8 @@
 // Point A's moves and the test of a placed answer. A's state is the pixel
 // position of its marker pt; each move drags the letter nom along its own
 // axis only, even when the move itself is refused at the grid's edge.
-#include "grille.h"
-#include "jeu.h"
+#include "exercise/grille.h"
+#include "exercise/jeu.h"
 
 namespace planibus {
 

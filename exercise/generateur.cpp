@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "generateur.h"
+#include "exercise/generateur.h"
 
 #include <chrono>
 

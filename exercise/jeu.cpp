@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "jeu.h"
+#include "exercise/jeu.h"
 
-#include "grille.h"
-#include "reponse.h"
-#include "textes.h"
+#include "exercise/grille.h"
+#include "exercise/reponse.h"
+#include "exercise/textes.h"
 
 namespace planibus {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ecran.h"
-#include "generateur.h"
+#include "exercise/ecran.h"
+#include "exercise/generateur.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "catalogue.h"
-#include "drawing.h"
-#include "palette.h"
-#include "transforms.h"
+#include "pictures/catalogue.h"
+#include "pictures/drawing.h"
+#include "pictures/palette.h"
+#include "pictures/transforms.h"
 
 namespace planibus::pictures {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "bitmap.h"
+#include "pictures/bitmap.h"
 
 #include <iterator>
 #include <stdexcept>

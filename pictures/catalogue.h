@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "bitmap.h"
+#include "pictures/bitmap.h"
 
 // Every picture the program shows, drawn in code. No toolkit here: qt_pictures.h
 // turns them into Qt images.

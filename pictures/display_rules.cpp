@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "catalogue.h"
-#include "palette.h"
+#include "pictures/catalogue.h"
+#include "pictures/palette.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "grid_parts.h"
-#include "palette.h"
+#include "pictures/grid_parts.h"
+#include "pictures/palette.h"
 
 namespace planibus::pictures {
 

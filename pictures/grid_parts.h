@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "bitmap.h"
-#include "drawing.h"
+#include "pictures/bitmap.h"
+#include "pictures/drawing.h"
 
 // The geometry of the grid picture and the painters of its parts.
 namespace planibus::pictures::grid_geometry {

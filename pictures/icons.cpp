@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "catalogue.h"
-#include "drawing.h"
-#include "palette.h"
+#include "pictures/catalogue.h"
+#include "pictures/drawing.h"
+#include "pictures/palette.h"
 
 #include <cstdint>
 #include <span>

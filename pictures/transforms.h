@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "bitmap.h"
+#include "pictures/bitmap.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "content_scrolling.h"
+#include "window/content_scrolling.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "window/fonts.h"
 
 #include <QFontMetrics>
 #include <QImage>

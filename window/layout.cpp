@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "layout.h"
+#include "window/layout.h"
 
-#include "catalogue.h"
-#include "grid_parts.h"
-#include "grille.h"
-#include "textes.h"
+#include "exercise/grille.h"
+#include "exercise/textes.h"
+#include "pictures/catalogue.h"
+#include "pictures/grid_parts.h"
 
 #include <array>
 

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "bitmap.h"
-#include "caption_label.h"
-#include "ecran.h"
-#include "fonts.h"
-#include "jeu.h"
+#include "exercise/ecran.h"
+#include "exercise/jeu.h"
+#include "pictures/bitmap.h"
+#include "window/controls/caption_label.h"
+#include "window/fonts.h"
 
 #include <QRect>
 #include <cstddef>

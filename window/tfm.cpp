@@ -1,25 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tfm.h"
+#include "window/tfm.h"
 
-#include "accessibility.h"
-#include "after_first_frame.h"
-#include "announcer.h"
-#include "application_title.h"
-#include "caption_label.h"
-#include "content_scrolling.h"
-#include "controls.h"
-#include "focus_hand_back.h"
-#include "fonts.h"
-#include "layout.h"
-#include "message_box.h"
-#include "picture_box.h"
-#include "qt_pictures.h"
-#include "speed_button.h"
-#include "textes.h"
-#include "tooltips.h"
-#include "visible_state.h"
+#include "exercise/textes.h"
+#include "pictures/qt/qt_pictures.h"
+#include "window/content_scrolling.h"
+#include "window/control_factory.h"
+#include "window/controls/caption_label.h"
+#include "window/controls/picture_box.h"
+#include "window/controls/speed_button.h"
+#include "window/desktop/after_first_frame.h"
+#include "window/desktop/application_title.h"
+#include "window/desktop/message_box.h"
+#include "window/fonts.h"
+#include "window/layout.h"
+#include "window/screen_reader/accessibility.h"
+#include "window/screen_reader/announcer.h"
+#include "window/screen_reader/focus_hand_back.h"
+#include "window/screen_reader/visible_state.h"
+#include "window/tooltips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

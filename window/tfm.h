@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "controls.h"
-#include "ecran.h"
-#include "generateur.h"
-#include "jeu.h"
-#include "narration.h"
-#include "pointer_crossings.h"
+#include "exercise/ecran.h"
+#include "exercise/generateur.h"
+#include "exercise/jeu.h"
+#include "window/control_factory.h"
+#include "window/desktop/pointer_crossings.h"
+#include "window/screen_reader/narration.h"
 
 #include <QWidget>
 #include <memory>

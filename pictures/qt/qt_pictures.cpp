@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "qt_pictures.h"
+#include "pictures/qt/qt_pictures.h"
 
-#include "catalogue.h"
+#include "pictures/catalogue.h"
 
 #include <QList>
 #include <algorithm>

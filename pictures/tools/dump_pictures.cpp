@@ -5,8 +5,8 @@
 // its own size and NAME_x8.png enlarged eight times without smoothing, for review.
 // Transparent pixels are written transparent; icons are opaque.
 
-#include "catalogue.h"
-#include "qt_pictures.h"
+#include "pictures/catalogue.h"
+#include "pictures/qt/qt_pictures.h"
 
 #include <QDir>
 #include <QImage>

@@ -11,8 +11,8 @@
 // margin rather than blur it or make some pixels wider than others. The SVG
 // draws every run of same-coloured pixels in a row as one rectangle.
 
-#include "catalogue.h"
-#include "qt_pictures.h"
+#include "pictures/catalogue.h"
+#include "pictures/qt/qt_pictures.h"
 
 #include <QColor>
 #include <QDir>

@@ -5,9 +5,9 @@
 // screen's resolution, or by Qt's scale settings in the environment. Each
 // setting needs an application of its own, so each case runs this program
 // again as a child that reports its window's scale.
-#include "scale_settings.h"
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "app/scale_settings.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QApplication>
 #include <QProcess>

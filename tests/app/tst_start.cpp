@@ -3,9 +3,9 @@
 
 // What start-up decides before any window exists: what the command line asks
 // for, and whether there is a desktop to show the window on.
-#include "command_line.h"
-#include "display.h"
-#include "test_runner.h"
+#include "app/command_line.h"
+#include "app/display.h"
+#include "tests/runner/test_runner.h"
 
 #include <QTest>
 #include <utility>

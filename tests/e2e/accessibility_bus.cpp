@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility_bus.h"
+#include "tests/e2e/accessibility_bus.h"
 
-#include "x_session.h"
+#include "tests/e2e/x_session.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

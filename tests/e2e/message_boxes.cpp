@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "message_boxes.h"
+#include "tests/e2e/message_boxes.h"
 
-#include "x_session.h"
-#include "x_windows.h"
-#include "xdotool.h"
+#include "tests/e2e/x_session.h"
+#include "tests/e2e/x_windows.h"
+#include "tests/e2e/xdotool.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "orca_session.h"
+#include "tests/e2e/orca_session.h"
 
-#include "x_session.h"
-#include "xdotool.h"
+#include "tests/e2e/x_session.h"
+#include "tests/e2e/xdotool.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

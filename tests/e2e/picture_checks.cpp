@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_checks.h"
+#include "tests/e2e/picture_checks.h"
 
-#include "catalogue.h"
-#include "layout.h"
+#include "pictures/catalogue.h"
+#include "tests/e2e/layout.h"
 
 #include <algorithm>
 #include <optional>

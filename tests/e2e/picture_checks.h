@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "bitmap.h"
-#include "screen_layout.h"
+#include "pictures/bitmap.h"
+#include "tests/e2e/screen_layout.h"
 
 #include <QList>
 #include <QPoint>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "x_session.h"
+#include "tests/e2e/x_session.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screen_layout.h"
+#include "tests/e2e/screen_layout.h"
 
-#include "layout.h"
+#include "tests/e2e/layout.h"
 
 namespace planibus::e2e {
 

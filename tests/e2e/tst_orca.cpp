@@ -8,12 +8,12 @@
 // correction with its coordinates and the score, and that the move buttons
 // stay within reach after Orca first met them hidden.
 
-#include "accessibility_bus.h"
-#include "orca_session.h"
-#include "run_in_session.h"
-#include "test_runner.h"
-#include "x_session.h"
-#include "xdotool.h"
+#include "tests/e2e/accessibility_bus.h"
+#include "tests/e2e/orca_session.h"
+#include "tests/e2e/run_in_session.h"
+#include "tests/e2e/x_session.h"
+#include "tests/e2e/xdotool.h"
+#include "tests/runner/test_runner.h"
 
 #include <QCoreApplication>
 #include <QFile>

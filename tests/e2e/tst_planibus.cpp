@@ -5,17 +5,17 @@
 // screenshots, drives it with real pointer events, and reads it over AT-SPI
 // as a screen reader does.
 
-#include "accessibility_bus.h"
-#include "catalogue.h"
-#include "layout.h"
-#include "message_boxes.h"
-#include "picture_checks.h"
-#include "run_in_session.h"
-#include "screen_layout.h"
-#include "test_runner.h"
-#include "x_session.h"
-#include "x_windows.h"
-#include "xdotool.h"
+#include "pictures/catalogue.h"
+#include "tests/e2e/accessibility_bus.h"
+#include "tests/e2e/layout.h"
+#include "tests/e2e/message_boxes.h"
+#include "tests/e2e/picture_checks.h"
+#include "tests/e2e/run_in_session.h"
+#include "tests/e2e/screen_layout.h"
+#include "tests/e2e/x_session.h"
+#include "tests/e2e/x_windows.h"
+#include "tests/e2e/xdotool.h"
+#include "tests/runner/test_runner.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

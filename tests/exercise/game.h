@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "grille.h"
-#include "jeu.h"
-#include "recording_ecran.h"
-#include "scripted_generateur.h"
-#include "series.h"
+#include "exercise/grille.h"
+#include "exercise/jeu.h"
+#include "tests/support/recording_ecran.h"
+#include "tests/support/scripted_generateur.h"
+#include "tests/support/series.h"
 
 #include <vector>
 

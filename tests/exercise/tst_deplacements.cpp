@@ -3,9 +3,9 @@
 
 // Point A's six moves, their bounds, the letter that follows, and the test
 // of a placed answer.
-#include "game.h"
-#include "qt_text.h"
-#include "test_runner.h"
+#include "tests/exercise/game.h"
+#include "tests/exercise/qt_text.h"
+#include "tests/runner/test_runner.h"
 
 #include <QTest>
 

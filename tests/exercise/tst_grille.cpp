@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading a marker's corner back as the grid node it stands on.
-#include "grille.h"
-#include "test_runner.h"
+#include "exercise/grille.h"
+#include "tests/runner/test_runner.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 
 // A whole series through the screen interface: presenting, judging, scoring,
 // correcting and ending.
-#include "game.h"
-#include "qt_text.h"
-#include "test_runner.h"
-#include "textes.h"
+#include "exercise/textes.h"
+#include "tests/exercise/game.h"
+#include "tests/exercise/qt_text.h"
+#include "tests/runner/test_runner.h"
 
 #include <QTest>
 

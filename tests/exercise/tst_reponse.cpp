@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The typed answer of a reading question: exact school notation only.
-#include "answer_oracle.h"
-#include "game.h"
-#include "qt_text.h"
-#include "reponse.h"
-#include "test_runner.h"
+#include "exercise/reponse.h"
+#include "tests/exercise/game.h"
+#include "tests/exercise/qt_text.h"
+#include "tests/runner/test_runner.h"
+#include "tests/support/answer_oracle.h"
 
 #include <QTest>
 

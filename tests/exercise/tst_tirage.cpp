@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Drawing a series: kinds, ranges, the draw order and ten distinct points.
-#include "game.h"
-#include "qt_text.h"
-#include "test_runner.h"
+#include "tests/exercise/game.h"
+#include "tests/exercise/qt_text.h"
+#include "tests/runner/test_runner.h"
 
 #include <QTest>
 #include <chrono>

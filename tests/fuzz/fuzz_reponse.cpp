@@ -4,9 +4,9 @@
 // libFuzzer target: any bytes, as the edit box's text, for every target point.
 // reponseJuste must agree with the hand-parsing oracle, and no text may be
 // right for more than one point.
-#include "answer_oracle.h"
-#include "grille.h"
-#include "reponse.h"
+#include "exercise/grille.h"
+#include "exercise/reponse.h"
+#include "tests/support/answer_oracle.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The paletted bitmap the pictures are stored in.
-#include "bitmap.h"
-#include "picture_text.h"
-#include "test_runner.h"
+#include "pictures/bitmap.h"
+#include "tests/pictures/picture_text.h"
+#include "tests/runner/test_runner.h"
 
 #include <QTest>
 #include <stdexcept>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every picture's size and depth, its transparent colour, and the shrinking rule.
-#include "catalogue.h"
-#include "picture_text.h"
-#include "test_runner.h"
+#include "pictures/catalogue.h"
+#include "tests/pictures/picture_text.h"
+#include "tests/runner/test_runner.h"
 
 #include <QTest>
 

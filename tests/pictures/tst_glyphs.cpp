@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The six glyphs of the move buttons: four double arrows and two reflections.
-#include "catalogue.h"
-#include "picture_text.h"
-#include "test_runner.h"
+#include "pictures/catalogue.h"
+#include "tests/pictures/picture_text.h"
+#include "tests/runner/test_runner.h"
 
 #include <QTest>
 

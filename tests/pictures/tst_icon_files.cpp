@@ -4,9 +4,9 @@
 // The application icon as the build writes it for the icon theme: every size
 // a sharp whole-number enlargement of the 32 x 32 drawing, and the SVG the
 // same pixels as squares.
-#include "catalogue.h"
-#include "qt_pictures.h"
-#include "test_runner.h"
+#include "pictures/catalogue.h"
+#include "pictures/qt/qt_pictures.h"
+#include "tests/runner/test_runner.h"
 
 #include <QFile>
 #include <QImage>

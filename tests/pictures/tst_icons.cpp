@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window icon's speckled bands and the application icon's yellow "5".
-#include "catalogue.h"
-#include "picture_text.h"
-#include "test_runner.h"
+#include "pictures/catalogue.h"
+#include "tests/pictures/picture_text.h"
+#include "tests/runner/test_runner.h"
 
 #include <QSet>
 #include <QTest>

@@ -3,10 +3,10 @@
 
 // Pictures turned into Qt images: colours kept, the transparent colour see-through,
 // shrunk without smoothing, and the icons opaque.
-#include "catalogue.h"
-#include "palette.h"
-#include "qt_pictures.h"
-#include "test_runner.h"
+#include "pictures/catalogue.h"
+#include "pictures/palette.h"
+#include "pictures/qt/qt_pictures.h"
+#include "tests/runner/test_runner.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -8,7 +8,7 @@
 //   planibus_window_tests tst_focus -v2 tabReachesTheControlsInOrder
 // One program per folder links and compiles its kit once for all its suites.
 
-#include "suite_registry.h"
+#include "tests/runner/suite_registry.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "answer_oracle.h"
+#include "tests/support/answer_oracle.h"
 
 #include <optional>
 

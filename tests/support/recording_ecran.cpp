@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "recording_ecran.h"
+#include "tests/support/recording_ecran.h"
 
-#include "grille.h"
+#include "exercise/grille.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ecran.h"
+#include "exercise/ecran.h"
 
 #include <functional>
 #include <map>

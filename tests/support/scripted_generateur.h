@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "generateur.h"
-#include "jeu.h"
+#include "exercise/generateur.h"
+#include "exercise/jeu.h"
 
 #include <cstddef>
 #include <stdexcept>

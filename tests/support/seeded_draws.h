@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "generateur.h"
+#include "exercise/generateur.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "series.h"
+#include "tests/support/series.h"
 
 #include <algorithm>
 #include <cstddef>

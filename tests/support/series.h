@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "jeu.h"
+#include "exercise/jeu.h"
 
 #include <cstdint>
 #include <vector>

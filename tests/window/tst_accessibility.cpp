@@ -5,8 +5,8 @@
 // glyph buttons what they do, the edit box its question, pictures a short name, the two
 // crosses the grid node they stand on, the main window its caption as a
 // window, and the message box its text.
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QAccessible>
 #include <QApplication>

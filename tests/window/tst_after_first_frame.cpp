@@ -3,8 +3,8 @@
 
 // What start-up leaves until the first frame is on the screen runs once,
 // after the window has painted that frame, and never before.
-#include "after_first_frame.h"
-#include "test_runner.h"
+#include "tests/runner/test_runner.h"
+#include "window/desktop/after_first_frame.h"
 
 #include <QRasterWindow>
 #include <QTest>

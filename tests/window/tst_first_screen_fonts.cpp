@@ -6,9 +6,9 @@
 // OK buttons, the scroll area and the application's own font load none.
 // Qt tells each font it looks up on its font-matching log; its own process,
 // so no earlier test has loaded a font already.
-#include "controls.h"
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
+#include "window/control_factory.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 
 // Keyboard focus: its order, the keys that move it or press buttons, where it
 // goes when the window becomes active, and that hiding a control drops it.
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QLabel>
 #include <QLineEdit>

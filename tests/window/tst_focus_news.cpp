@@ -6,8 +6,8 @@
 // every focus news taken down with what was true when it came. A control is
 // told focused only while it has the focus and can be seen; the OK that keeps
 // the focus through a wrong placing answer's box is told once the box is gone.
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QAccessible>
 #include <QPointer>

@@ -3,9 +3,9 @@
 
 // Qt's own texts in the window are French too: the edit box's context menu
 // reads "Annuler", not "Undo", whatever the locale.
-#include "qt_french.h"
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "app/qt_french.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,10 +7,10 @@
 // text within its box, and each button's text within the button. Run once
 // with the usual fonts and once on a font set with no comic face
 // (PLANIBUS_EXPECTED_FACE then names the face that must be in use).
-#include "layout.h"
-#include "test_runner.h"
-#include "textes.h"
-#include "window_test_kit.h"
+#include "exercise/textes.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
+#include "window/layout.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

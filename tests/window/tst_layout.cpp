@@ -3,8 +3,8 @@
 
 // The window as it first appears: every control's kind, place, size, text,
 // hint, font and visibility, and the window's own properties.
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

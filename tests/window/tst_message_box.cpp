@@ -3,9 +3,9 @@
 
 // The message box of ShowMessage: its look, the ways to close it, its size and
 // place, its title, and that the window behind waits but still repaints.
-#include "application_title.h"
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
+#include "window/desktop/application_title.h"
 
 #include <QAbstractButton>
 #include <QApplication>

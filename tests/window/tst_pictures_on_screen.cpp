@@ -4,8 +4,8 @@
 // The pictures as the window shows them: shrunk to their control without
 // smoothing, drawn from its corner, their transparent colour showing what
 // lies behind.
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QApplication>
 #include <QTest>

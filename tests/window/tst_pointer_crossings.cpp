@@ -5,8 +5,8 @@
 // appears under the resting pointer is entered, as if the pointer had moved
 // onto it, and no other control is; the button that hides itself under the
 // pointer is left.
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QCursor>
 #include <QEvent>

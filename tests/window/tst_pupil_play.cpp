@@ -6,9 +6,9 @@
 // the message boxes and the correction show on the window. The rules of the
 // series and of the moves are checked on the logic (exercise/tst_jeu,
 // exercise/tst_deplacements).
-#include "test_runner.h"
-#include "textes.h"
-#include "window_test_kit.h"
+#include "exercise/textes.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 
 // On a screen set to 150 %, the window scaled by a whole number (200 %, see
 // app/tst_scale_settings) keeps its layout and its pictures stay sharp.
-#include "scale_settings.h"
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "app/scale_settings.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QApplication>
 #include <QTest>

@@ -6,8 +6,8 @@
 // with the notification role shown anew for each news, which nobody sees and
 // which never takes the focus. And one count when a screen reader's pointer
 // click and its fallback Press action land on a move button for one key.
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -3,8 +3,8 @@
 
 // A window smaller than its controls scrolls; scrolling and resizing never
 // change a layout position, so answers are judged the same.
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

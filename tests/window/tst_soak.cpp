@@ -9,12 +9,12 @@
 //
 // PLANIBUS_SOAK_SEED and PLANIBUS_SOAK_EVENTS choose the run (tools/soak
 // runs a long one); the same seed replays the same run.
-#include "grille.h"
-#include "layout.h"
-#include "seeded_draws.h"
-#include "test_runner.h"
-#include "textes.h"
-#include "window_test_kit.h"
+#include "exercise/grille.h"
+#include "exercise/textes.h"
+#include "tests/runner/test_runner.h"
+#include "tests/support/seeded_draws.h"
+#include "tests/window/window_test_kit.h"
+#include "window/layout.h"
 
 #include <QApplication>
 #include <QClipboard>

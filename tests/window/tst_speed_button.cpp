@@ -4,9 +4,9 @@
 // The six move buttons: worked by the mouse alone, sunken while pressed with
 // the glyph one pixel down and right, a click on release inside, every press
 // counted.
-#include "speed_button.h"
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
+#include "window/controls/speed_button.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 
 // Start and end: shown maximised with its restored place kept for later, and
 // closed without a question by "Quitter" or the close box.
-#include "picture_box.h"
-#include "speed_button.h"
-#include "start_up.h"
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
+#include "window/controls/picture_box.h"
+#include "window/controls/speed_button.h"
+#include "window/desktop/start_up.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Tooltips: which controls show one, with what text, when it comes and goes.
-#include "test_runner.h"
-#include "tooltips.h"
-#include "window_test_kit.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
+#include "window/tooltips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 // hidden one, one behind an open message box, and any of them once the
 // window is closing. Assistive tools press hidden buttons too, and input may
 // still be queued when "Quitter" closes the window.
-#include "grille.h"
-#include "test_runner.h"
-#include "window_test_kit.h"
+#include "exercise/grille.h"
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
 
 #include <QMouseEvent>
 #include <QTest>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_test_kit.h"
+#include "tests/window/window_test_kit.h"
 
-#include "grille.h"
-#include "textes.h"
+#include "exercise/grille.h"
+#include "exercise/textes.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "scripted_generateur.h"
-#include "series.h"
-#include "tfm.h"
+#include "tests/support/scripted_generateur.h"
+#include "tests/support/series.h"
+#include "window/tfm.h"
 
 #include <QMessageBox>
 #include <QObject>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls.h"
+#include "window/control_factory.h"
 
-#include "caption_label.h"
-#include "fonts.h"
-#include "layout.h"
-#include "picture_box.h"
-#include "push_button.h"
-#include "speed_button.h"
-#include "tooltips.h"
+#include "window/controls/caption_label.h"
+#include "window/controls/picture_box.h"
+#include "window/controls/push_button.h"
+#include "window/controls/speed_button.h"
+#include "window/fonts.h"
+#include "window/layout.h"
+#include "window/tooltips.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "window/screen_reader/accessibility.h"
 
-#include "grille.h"
+#include "exercise/grille.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "after_first_frame.h"
+#include "window/desktop/after_first_frame.h"
 
 #include <QEvent>
 #include <QWindow>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "bitmap.h"
-#include "qt_pictures.h"
+#include "pictures/bitmap.h"
+#include "pictures/qt/qt_pictures.h"
 
 #include <QImage>
 #include <QWidget>

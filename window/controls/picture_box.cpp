@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_box.h"
+#include "window/controls/picture_box.h"
 
-#include "qt_pictures.h"
+#include "pictures/qt/qt_pictures.h"
 
 #include <QAccessibleWidget>
 #include <QPaintEvent>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "speed_button.h"
+#include "window/controls/speed_button.h"
 
-#include "qt_pictures.h"
+#include "pictures/qt/qt_pictures.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

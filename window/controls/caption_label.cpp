@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "caption_label.h"
+#include "window/controls/caption_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>

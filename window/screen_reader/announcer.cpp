@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "announcer.h"
+#include "window/screen_reader/announcer.h"
 
-#include "pointer_crossings.h"
+#include "window/desktop/pointer_crossings.h"
 
 #include <QAccessibleWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pointer_crossings.h"
+#include "window/desktop/pointer_crossings.h"
 
 #include <QCursor>
 #include <QtWidgets/private/qapplication_p.h>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "focus_hand_back.h"
+#include "window/screen_reader/focus_hand_back.h"
 
 #include <QMargins>
 #include <QMessageBox>

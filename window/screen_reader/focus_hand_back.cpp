@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "focus_hand_back.h"
+#include "window/screen_reader/focus_hand_back.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Planibus developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "narration.h"
+#include "window/screen_reader/narration.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ecran.h"
-#include "jeu.h"
+#include "exercise/ecran.h"
+#include "exercise/jeu.h"
 
 #include <array>
 #include <cstddef>
