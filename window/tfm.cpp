@@ -33,7 +33,7 @@ namespace planibus {
 Tfm::Tfm(Generateur& generateur, ShowAtStart showAtStart)
     : jeu_(*this, generateur), narration_([this](Controle c) { return control(c); }),
       focusNews_(std::make_unique<window::FocusNewsFilter>()) {
-    window::reportAsWindow(*this);
+    window::presentToAssistiveTools(*this);
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(QString::fromUtf8(window::windowCaption));
     setWindowIcon(pictures::windowQIcon());
