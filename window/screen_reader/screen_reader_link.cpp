@@ -57,7 +57,7 @@ void ScreenReaderLink::boxOpening() {
 void ScreenReaderLink::boxClosed(std::unique_ptr<HeldFocusChanges> held,
                                  const std::function<void()>& activate) {
     {
-        const HeldFocusNews activating;
+        const HeldAccessibilityEvents activating;
         activate();
     }
     heldFocus_ = std::move(held);
