@@ -56,8 +56,7 @@ private:
 // Shows the box application-modal over `owner` and returns once it is closed;
 // while it is up the rest of the program takes no input but still repaints.
 // Focus changes, from the box's closing on, are held from assistive tools
-// while the returned hold lives: the caller may still hide the control that
-// got the focus back.
+// while the returned hold lives (why: ScreenReaderLink::boxClosed).
 [[nodiscard]] std::unique_ptr<HeldFocusChanges> showMessage(const QString& text,
                                                             const QString& title, QWidget& owner);
 

@@ -44,11 +44,10 @@ public:
     // A message box is about to open: the focus held since the last one is told first.
     void boxOpening();
 
-    // A box closed and the handler that opened it goes on, and may hide the
-    // control that got the focus back. So assistive tools hear nothing of
-    // `activate`, which hands the window the activation back, and `held` keeps
-    // the focus news back until settled(): the focus then standing is told once
-    // the window is active.
+    // A box closed, and the handler that opened it goes on and may hide the
+    // control that got the focus back: assistive tools hear nothing of
+    // `activate` (the window's activation handed back), and `held` keeps the
+    // focus news back until settled() tells the focus then standing.
     void boxClosed(std::unique_ptr<HeldFocusChanges> held, const std::function<void()>& activate);
 
     // The window's activation changed: once it is first active, the welcome is said.
