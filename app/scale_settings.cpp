@@ -23,6 +23,18 @@ QByteArray wholeScaleFactorEntry(const QByteArray& entry) {
     return entry.left(equals + 1) + wholeScaleFactor(entry.mid(equals + 1));
 }
 
+// Rounds QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, and drops a rounding
+// policy that passes fractions through, which would override the program's.
+void roundScaleSettings() {
+    if (qEnvironmentVariableIsSet(scaleFactor))
+        qputenv(scaleFactor, wholeScaleFactor(qgetenv(scaleFactor)));
+    if (qEnvironmentVariableIsSet(screenScaleFactors))
+        qputenv(screenScaleFactors, wholeScaleFactors(qgetenv(screenScaleFactors)));
+    // Every other policy gives whole numbers; the user's choice among them stands.
+    if (qgetenv(roundingPolicy).trimmed() == "PassThrough")
+        qunsetenv(roundingPolicy);
+}
+
 } // namespace
 
 QByteArray wholeScaleFactor(const QByteArray& factor) {
@@ -38,16 +50,6 @@ QByteArray wholeScaleFactors(const QByteArray& factors) {
     for (QByteArray& entry : entries)
         entry = wholeScaleFactorEntry(entry);
     return entries.join(';');
-}
-
-void roundScaleSettings() {
-    if (qEnvironmentVariableIsSet(scaleFactor))
-        qputenv(scaleFactor, wholeScaleFactor(qgetenv(scaleFactor)));
-    if (qEnvironmentVariableIsSet(screenScaleFactors))
-        qputenv(screenScaleFactors, wholeScaleFactors(qgetenv(screenScaleFactors)));
-    // Every other policy gives whole numbers; the user's choice among them stands.
-    if (qgetenv(roundingPolicy).trimmed() == "PassThrough")
-        qunsetenv(roundingPolicy);
 }
 
 void useWholeNumberScaling() {

@@ -18,13 +18,10 @@ QByteArray wholeScaleFactor(const QByteArray& factor);
 // gives "2;HDMI-1=1".
 QByteArray wholeScaleFactors(const QByteArray& factors);
 
-// Rounds QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, and drops a rounding
-// policy that passes fractions through, which would override the program's.
-void roundScaleSettings();
-
 // Lets the screen scale the window by whole numbers only (a 150 % screen
 // shows it at 200 %, and so does QT_SCALE_FACTOR=1.5), since the layout is
-// in pixels. Call before the application object exists.
+// in pixels: rounds QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, and drops a
+// PassThrough rounding policy. Call before the application object exists.
 void useWholeNumberScaling();
 
 } // namespace planibus::app

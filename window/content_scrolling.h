@@ -17,7 +17,8 @@ namespace planibus::window {
 // none of a scroll area's and its bars' code. Once made, the area stays.
 class ContentScrolling final : public QObject {
 public:
-    // `content` is a child of `window`, the window's only visible child.
+    // `content` is a child of `window`, laid over it whole; the window's
+    // other children, such as the announcer, are left alone.
     ContentScrolling(QWidget& window, QWidget& content);
 
     // The scroll area, or nullptr while the window has held its content.

@@ -16,9 +16,9 @@ inline constexpr int largeFontPixels = 16;
 // The font of a control; all use the window's family.
 enum class Look {
     WindowFont, // inherited from the window
-    Large,      // 16 px
-    LargeBold,  // 16 px bold
-    LargeRed,   // 16 px in pure red
+    Large,      // largePixels high (16 in the comic face)
+    LargeBold,  // the same, bold
+    LargeRed,   // the same, in pure red
 };
 
 // Lets the comic face stand in for "Comic Sans MS" where that is not

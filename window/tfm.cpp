@@ -15,25 +15,17 @@
 #include "window/desktop/message_box.h"
 #include "window/fonts.h"
 #include "window/layout.h"
-#include "window/screen_reader/accessibility.h"
-#include "window/screen_reader/announcer.h"
-#include "window/screen_reader/focus_hand_back.h"
-#include "window/screen_reader/visible_state.h"
 #include "window/tooltips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
-#include <QWindow>
 
 namespace planibus {
 
 Tfm::Tfm(Generateur& generateur, ShowAtStart showAtStart)
-    : jeu_(*this, generateur), narration_([this](Controle c) { return control(c); }),
-      focusNews_(std::make_unique<window::FocusNewsFilter>()) {
-    window::reportAsWindow(*this);
+    : jeu_(*this, generateur), reader_(*this) {
     setObjectName(QStringLiteral("fm"));
     setWindowTitle(QString::fromUtf8(window::windowCaption));
     setWindowIcon(pictures::windowQIcon());
@@ -53,15 +45,10 @@ Tfm::Tfm(Generateur& generateur, ShowAtStart showAtStart)
     controls_ = window::createControls(
         *content_, largePixels, *tooltips_,
         [this](QAbstractButton& button, void (Jeu::*click)()) { bindClick(button, click); });
-    visibleStates_ = new window::VisibleStateTeller(this);
-    for (QWidget* control : controls_)
-        visibleStates_->watch(control);
-    announcer_ = new window::Announcer(this);
+    reader_.controlsMade(controls_);
     setFocusOrder();
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { scrollToFocus(now); });
-    activationFollower_ = connect(qApp, &QGuiApplication::focusWindowChanged, this,
-                                  [this](QWindow* now) { tellOwedFocus(now); });
     jeu_.FormCreate();
     // The stored layout, as created, is on screen and told from the start.
     markChanged();
@@ -72,7 +59,6 @@ Tfm::~Tfm() {
     // QWidget's destructor takes the focus from the controls, when only its
     // part of fm is left; Qt would drop the connection only after that.
     disconnect(focusFollower_);
-    disconnect(activationFollower_);
 }
 
 void Tfm::useButtonFaceColour() {
@@ -179,51 +165,14 @@ void Tfm::settle() {
     // Now, so what a handler changed is in place before it returns or opens
     // a message box.
     scrolling_->fit();
-    // Placing a marker writes its Top, then its Left: its place is told here,
-    // once both are written, never the half-moved node in between.
-    window::describeGridPlace(*control(Controle::pt));
-    window::describeGridPlace(*control(Controle::corr));
     crossings_.tellPointer();
-    tellHeldFocus();
-    const QString news = narration_.take();
-    if (!news.isEmpty())
-        announcer_->say(news);
-}
-
-void Tfm::tellHeldFocus() {
-    if (heldFocus_ == nullptr)
-        return;
-    heldFocus_.reset();
-    tellOwedFocus(QGuiApplication::focusWindow());
-}
-
-// A screen reader takes the window system's activation of the window for
-// news of its own, the window itself, and forgets the focus it knew: after a
-// box, the control that has the focus once the handler is done is told when
-// the window is really active again, whichever comes last.
-void Tfm::tellOwedFocus(QWindow* active) {
-    if (!focusOwed_ || heldFocus_ != nullptr || active == nullptr || active != windowHandle())
-        return;
-    focusOwed_ = false;
-    window::tellFocus(*this);
+    reader_.settled();
 }
 
 void Tfm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // Once the window is first active and its focus told, the welcome text is
-    // said; queued, so that it comes after the window's own news.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !welcomed_) {
-        welcomed_ = true;
-        QMetaObject::invokeMethod(this, &Tfm::welcome, Qt::QueuedConnection);
-    }
-}
-
-void Tfm::welcome() {
-    // A screen reader's link to the program may come up after the window's
-    // activation, on a loaded machine: the focus is told again, which a reader
-    // that knew it takes for no news.
-    window::tellFocus(*this);
-    announcer_->say(static_cast<const QLabel*>(control(Controle::accueil))->text());
+    if (event->type() == QEvent::ActivationChange)
+        reader_.activationChanged();
 }
 
 void Tfm::scrollToFocus(QWidget* focused) {
@@ -247,13 +196,13 @@ int Tfm::Top(Controle c) const {
 
 void Tfm::setLeft(Controle c, int left) {
     control(c)->move(left, Top(c));
-    narration_.placeWritten(c);
+    reader_.placeWritten(c);
     markChanged();
 }
 
 void Tfm::setTop(Controle c, int top) {
     control(c)->move(Left(c), top);
-    narration_.placeWritten(c);
+    reader_.placeWritten(c);
     markChanged();
 }
 
@@ -280,7 +229,7 @@ template <typename Widget> Widget* Tfm::controlOfKind(Controle c) const {
 void Tfm::setCaption(Controle c, const std::string& caption) {
     if (auto* label = controlOfKind<window::CaptionLabel>(c))
         label->setCaption(QString::fromStdString(caption));
-    narration_.captionWritten(c);
+    reader_.captionWritten(c);
     markChanged();
 }
 
@@ -298,22 +247,18 @@ void Tfm::ShowMessage(const std::string& text) {
     if (closing_)
         return; // the pupil has left; a box now would outlive the window
     settle();   // what the handler changed so far shows behind the box
-    tellHeldFocus();
-    // Focus changes are held from the box's closing until the handler is done.
+    reader_.boxOpening();
     std::unique_ptr<window::HeldFocusChanges> held =
         window::showMessage(QString::fromStdString(text), window::applicationTitle(), *this);
     // On the desktop the closing box hands the activation straight back; doing
     // it here settles the focus before the handler goes on, instead of when
     // the window system gets round to it.
     if (isVisible()) {
-        // The handler goes on and may hide the control that gets the focus
-        // back: screen readers hear of that focus once the handler is done.
-        const window::HeldFocusNews activating;
-        activateWindow();
-        QApplication::setActiveWindow(this);
-        heldFocus_ = std::move(held);
-        focusOwed_ = true;
-        markChanged();
+        reader_.boxClosed(std::move(held), [this] {
+            activateWindow();
+            QApplication::setActiveWindow(this);
+        });
+        markChanged(); // the reader hears of the focus once settled
     }
 }
 

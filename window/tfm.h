@@ -8,24 +8,18 @@
 #include "exercise/jeu.h"
 #include "window/control_factory.h"
 #include "window/desktop/pointer_crossings.h"
-#include "window/screen_reader/narration.h"
+#include "window/screen_reader/screen_reader_link.h"
 
 #include <QWidget>
-#include <memory>
 
 class QAbstractButton;
 class QScrollArea;
-class QWindow;
 
 namespace planibus {
 
 namespace window {
-class Announcer;
 class ContentScrolling;
-class FocusNewsFilter;
-class HeldFocusChanges;
 class TooltipRules;
-class VisibleStateTeller;
 } // namespace window
 
 // The main window, object fm: every stored control at its place, each click
@@ -83,40 +77,28 @@ private:
     void setFocusOrder();
     // The window catches up with the writes through Ecran once per handler,
     // not at every write: writes mark it, and it settles (the scrolling
-    // follows the visible controls, the markers tell their places) before a
-    // message box opens and when the handler returns.
+    // follows the visible controls, screen readers hear the markers' places
+    // and the news) before a message box opens and when the handler returns.
     void markChanged();
     void settle();
-    void tellHeldFocus();
-    void tellOwedFocus(QWindow* active);
     void scrollToFocus(QWidget* focused);
-    void welcome();
     void dropFocus(QWidget* control);
-    template <typename Widget> Widget* controlOfKind(Controle c) const;
-
-    Jeu jeu_;
-    QWidget* content_ = nullptr;
-    window::ContentScrolling* scrolling_ = nullptr;
-    window::TooltipRules* tooltips_ = nullptr;
-    window::VisibleStateTeller* visibleStates_ = nullptr;
-    window::Announcer* announcer_ = nullptr;
-    window::Narration narration_;
-    window::PointerCrossings crossings_;
-    std::unique_ptr<window::FocusNewsFilter> focusNews_; // before any control exists
-    window::Controls controls_{};
-    bool closing_ = false; // set for good once the window starts closing
     // Once the first screen is painted, what the hidden controls show is made
     // ready in the idle time after it, rather than at the first click.
     void prepareHiddenControls();
+    template <typename Widget> Widget* controlOfKind(Controle c) const;
 
+    Jeu jeu_;
+    window::ScreenReaderLink reader_; // before any control exists
+    QWidget* content_ = nullptr;
+    window::ContentScrolling* scrolling_ = nullptr;
+    window::TooltipRules* tooltips_ = nullptr;
+    window::PointerCrossings crossings_;
+    window::Controls controls_{};
+    bool closing_ = false; // set for good once the window starts closing
     bool changed_ = false; // a write through Ecran waits for settle()
-    // Held since a box closed; let go, and the focus told, once the handler is done.
-    std::unique_ptr<window::HeldFocusChanges> heldFocus_;
-    bool focusOwed_ = false; // since a box closed, until told with the window active
-    bool welcomed_ = false;
     bool firstFrameWatched_ = false;
     QMetaObject::Connection focusFollower_;
-    QMetaObject::Connection activationFollower_;
 };
 
 } // namespace planibus

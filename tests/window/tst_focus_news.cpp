@@ -7,14 +7,12 @@
 // told focused only while it has the focus and can be seen; the OK that keeps
 // the focus through a wrong placing answer's box is told once the box is gone.
 #include "tests/runner/test_runner.h"
+#include "tests/window/accessibility_on.h"
 #include "tests/window/window_test_kit.h"
 
 #include <QAccessible>
 #include <QPointer>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 using namespace planibus;
 using namespace planibus::test;
@@ -121,15 +119,10 @@ private slots:
     void aReaderThatJoinedAfterTheActivationIsToldTheFocusWithTheWelcome();
 };
 
-// Qt tells assistive tools nothing until one listens; on the desktop the
-// accessibility bus switches it on.
+// Qt tells assistive tools nothing until one listens.
 void FocusNewsTest::initTestCase() {
     quietenPlatformNoise();
-    QPlatformAccessibility* accessibility =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY2(accessibility != nullptr, "the platform has no accessibility");
-    accessibility->setActive(true);
-    QVERIFY(QAccessible::isActive());
+    QVERIFY2(switchAccessibilityOn(), "the platform has no accessibility");
 }
 
 // Hiding the focused OK takes its focus, and Qt tells the OK focused as it

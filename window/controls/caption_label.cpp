@@ -8,6 +8,17 @@
 
 namespace planibus::window {
 
+namespace {
+
+// The size of one line of `caption` in `font`; an empty one measures as a space.
+QSize fittedSize(const QString& caption, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QString measured = caption.isEmpty() ? QStringLiteral(" ") : caption;
+    return {metrics.horizontalAdvance(measured), metrics.height()};
+}
+
+} // namespace
+
 CaptionLabel::CaptionLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(sizing) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -47,12 +58,6 @@ void CaptionLabel::fit() {
 void CaptionLabel::resizeToCaption() {
     fitWhenShown_ = false;
     resize(fittedSize(text(), font()));
-}
-
-QSize CaptionLabel::fittedSize(const QString& caption, const QFont& font) {
-    const QFontMetrics metrics(font);
-    const QString measured = caption.isEmpty() ? QStringLiteral(" ") : caption;
-    return {metrics.horizontalAdvance(measured), metrics.height()};
 }
 
 } // namespace planibus::window

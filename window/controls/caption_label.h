@@ -27,9 +27,6 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The size of one line of `caption` in `font`; an empty one measures as a space.
-    static QSize fittedSize(const QString& caption, const QFont& font);
-
 protected:
     void changeEvent(QEvent* event) override;
 

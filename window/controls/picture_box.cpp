@@ -5,37 +5,16 @@
 
 #include "pictures/qt/qt_pictures.h"
 
-#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
 namespace planibus::window {
 
-namespace {
-
-QAccessibleInterface* graphicFor(const QString& className, QObject* object) {
-    if (className == QLatin1String(PictureBox::staticMetaObject.className()) &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
-void PictureBox::presentAsGraphics() {
-    static const bool installed = [] {
-        QAccessible::installFactory(graphicFor);
-        return true;
-    }();
-    (void)installed;
-}
-
 PictureBox::PictureBox(pictures::Bitmap (*picture)(), QSize controlSize, QWidget* parent)
     : QWidget(parent), drawPicture_(picture), controlSize_(controlSize) {
     resize(controlSize);
     setFocusPolicy(Qt::NoFocus);
-    presentAsGraphics();
 }
 
 void PictureBox::preparePicture() {

@@ -26,9 +26,6 @@ public:
     void preparePicture();
     bool pictureReady() const { return !shown_.isNull(); }
 
-    // Lets assistive tools present image controls as pictures. Idempotent.
-    static void presentAsGraphics();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -5,58 +5,14 @@
 
 #include "pictures/qt/qt_pictures.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
 namespace planibus::window {
 
-namespace {
-
-// A speed button as assistive tools see it: a button with its name, one
-// Press action, and no description unless it is given one (Qt would fall
-// back on the tooltip, and a reader would say the name twice).
-class SpeedButtonInterface final : public QAccessibleWidget {
-public:
-    explicit SpeedButtonInterface(SpeedButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description)
-            return widget()->accessibleDescription();
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString& actionName) override {
-        if (actionName == pressAction())
-            static_cast<SpeedButton*>(widget())->pressForAssistiveTool();
-    }
-
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-QAccessibleInterface* speedButtonFor(const QString&, QObject* object) {
-    if (auto* button = dynamic_cast<SpeedButton*>(object))
-        return new SpeedButtonInterface(button);
-    return nullptr;
-}
-
-void presentToAssistiveTools() {
-    static const bool installed = [] {
-        QAccessible::installFactory(speedButtonFor);
-        return true;
-    }();
-    (void)installed;
-}
-
-} // namespace
-
 SpeedButton::SpeedButton(pictures::Bitmap (*glyph)(), QWidget* parent)
     : QAbstractButton(parent), drawGlyph_(glyph) {
-    presentToAssistiveTools();
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -29,9 +29,6 @@ public:
     void prepareGlyph() const { (void)glyph(); }
     bool glyphReady() const { return !glyph_.isNull(); }
 
-    // Where the glyph's top-left corner is drawn, in the button's coordinates.
-    QPoint glyphOrigin() const;
-
     // A press asked for by an assistive tool (its Press action). For one key
     // of the pupil's, a screen reader may both click the button with the
     // pointer and, unsure the pointer got there, ask for the Press action:
@@ -48,6 +45,8 @@ protected:
 
 private:
     const QPixmap& glyph() const;
+    // Where the glyph's top-left corner is drawn, in the button's coordinates.
+    QPoint glyphOrigin() const;
 
     pictures::Bitmap (*drawGlyph_)();
     mutable QPixmap glyph_; // null until first needed

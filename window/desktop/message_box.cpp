@@ -22,9 +22,8 @@ QLabel* textLabel(QMessageBox& box) {
 constexpr Qt::WindowFlags boxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// The frame the desktop drew around `widget`, or none while it is not known:
-// Qt reads it from the window tree when the desktop does not say, and that
-// can come out negative while the window is being framed.
+// The frame the desktop drew around `widget`, or none while unknown: Qt's
+// guess from the window tree can come out negative while it is being framed.
 QMargins frameOf(const QWidget& widget) {
     const QMargins frame =
         widget.windowHandle() ? widget.windowHandle()->frameMargins() : QMargins();
@@ -138,13 +137,10 @@ bool MessageBox::event(QEvent* event) {
     return QMessageBox::event(event);
 }
 
-// Before the desktop frames the box, its frame is taken to be like its
-// owner's; once the real one is known and differs, the box is put back in the
-// middle with it.
+// First centred with its owner's frame, the box is centred again with its own
+// once that is known and differs.
 void MessageBox::centreOnceFramed() {
-    // While the desktop still tells the size the box's window was made with,
-    // Qt's frame comes out of that wrong size, and a centring on it could
-    // land after the right one.
+    // A frame read while the desktop still tells the box's first size is wrong.
     if (size() != ownSize())
         return;
     const QMargins frame = frameOf(*this);
@@ -153,8 +149,7 @@ void MessageBox::centreOnceFramed() {
 }
 
 // The size the box keeps, not the one last reported: the desktop tells a
-// window's geometry late, and may still be telling the size its window was
-// made with, just as it tells the frame.
+// window's geometry late.
 QSize MessageBox::ownSize() const {
     return size().boundedTo(maximumSize()).expandedTo(minimumSize());
 }
@@ -164,9 +159,8 @@ void MessageBox::centreOnScreen(const QMargins& frame) {
     const QRect area = screen()->geometry();
     QRect framed(QPoint(), ownSize().grownBy(frame));
     framed.moveCenter(area.center());
-    // A window's geometry is its client area's, which Qt hands the desktop
-    // with static gravity: the frame then lands around it, where it was
-    // centred, whatever the desktop's own idea of a position.
+    // Qt hands the desktop the client area with static gravity: the frame
+    // lands around it, where it was centred.
     setGeometry(keptWithin(framed, area).marginsRemoved(frame));
 }
 

@@ -23,9 +23,6 @@ class MessageBox final : public QMessageBox {
 public:
     MessageBox(const QString& text, const QString& title, QWidget& owner);
 
-    // The widest the text runs before it wraps: half the screen's width.
-    int wrapWidth() const;
-
     // From the moment the box hides, focus changes are held from assistive
     // tools until the caller lets go of the hold.
     std::unique_ptr<HeldFocusChanges> takeClosingHold() { return std::move(closingHold_); }
@@ -38,6 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The widest the text runs before it wraps: half the screen's width.
+    int wrapWidth() const;
     void fitText();
     void fitToScreen();
     void watchScreen(QScreen* screen);
@@ -57,8 +56,7 @@ private:
 // Shows the box application-modal over `owner` and returns once it is closed;
 // while it is up the rest of the program takes no input but still repaints.
 // Focus changes, from the box's closing on, are held from assistive tools
-// while the returned hold lives: the caller may still hide the control that
-// got the focus back.
+// while the returned hold lives (why: ScreenReaderLink::boxClosed).
 [[nodiscard]] std::unique_ptr<HeldFocusChanges> showMessage(const QString& text,
                                                             const QString& title, QWidget& owner);
 

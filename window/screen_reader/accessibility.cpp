@@ -4,6 +4,9 @@
 #include "window/screen_reader/accessibility.h"
 
 #include "exercise/grille.h"
+#include "window/controls/picture_box.h"
+#include "window/controls/speed_button.h"
+#include "window/screen_reader/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -22,9 +25,41 @@ QString gridPlaceText(const QWidget& marker) {
 // Marks the widget that reports itself as a window.
 constexpr char reportsAsWindow[] = "planibus_reportsAsWindow";
 
-QAccessibleInterface* mainWindowInterface(const QString&, QObject* object) {
+// A speed button as assistive tools see it: a button with its name, one
+// Press action, and no description unless it is given one (Qt would fall
+// back on the tooltip, and a reader would say the name twice).
+class SpeedButtonInterface final : public QAccessibleWidget {
+public:
+    explicit SpeedButtonInterface(SpeedButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            static_cast<SpeedButton*>(widget())->pressForAssistiveTool();
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// Anything else is left to Qt's own interfaces.
+QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (object->isWidgetType() && object->property(reportsAsWindow).toBool())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    // Screen readers speak a notification as it becomes showing.
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto* picture = qobject_cast<PictureBox*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto* button = qobject_cast<SpeedButton*>(object))
+        return new SpeedButtonInterface(button);
     return nullptr;
 }
 
@@ -38,10 +73,10 @@ void describeGridPlace(QWidget& marker) {
     marker.setAccessibleDescription(place);
 }
 
-void reportAsWindow(QWidget& mainWindow) {
+void presentToAssistiveTools(QWidget& mainWindow) {
     mainWindow.setProperty(reportsAsWindow, true);
     static const bool installed = [] {
-        QAccessible::installFactory(mainWindowInterface);
+        QAccessible::installFactory(interfaceFor);
         return true;
     }();
     (void)installed;

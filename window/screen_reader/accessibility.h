@@ -12,8 +12,11 @@ namespace planibus::window {
 // nodes. Tools are told whenever it changes.
 void describeGridPlace(QWidget& marker);
 
-// Makes the main window report itself as a window rather than as a plain
-// client area. Call before the window is first asked for.
-void reportAsWindow(QWidget& mainWindow);
+// Has assistive tools see the program's own kinds of object for what they
+// are: `mainWindow` a window rather than a plain client area, the announcer a
+// notification, a picture box a graphic, a speed button a button with one
+// Press action. Call before any of them is first asked for; the one factory
+// answering for them all is installed at the first call.
+void presentToAssistiveTools(QWidget& mainWindow);
 
 } // namespace planibus::window

@@ -5,30 +5,9 @@
 
 #include "window/desktop/pointer_crossings.h"
 
-#include <QAccessibleWidget>
-
 namespace planibus::window {
 
-namespace {
-
-QAccessibleInterface* notificationFor(const QString&, QObject* object) {
-    if (auto* announcer = dynamic_cast<Announcer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
-    return nullptr;
-}
-
-void presentAsNotification() {
-    static const bool installed = [] {
-        QAccessible::installFactory(notificationFor);
-        return true;
-    }();
-    (void)installed;
-}
-
-} // namespace
-
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    presentAsNotification();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -10,8 +10,9 @@ namespace planibus::window {
 
 // Tells screen readers a short text without showing anything or taking the
 // focus: an empty, unpainted object with the notification role, shown anew
-// for each text. Screen readers speak a notification as it becomes showing,
-// whatever has the focus, where they ignore text changes of other objects.
+// for each text (the role: presentToAssistiveTools). Screen readers speak a
+// notification as it becomes showing, whatever has the focus, where they
+// ignore text changes of other objects.
 class Announcer final : public QWidget {
 public:
     explicit Announcer(QWidget* parent);

@@ -9,7 +9,7 @@ namespace planibus::window {
 
 namespace {
 
-int newsHolds = 0;
+int allEventHolds = 0;
 int focusHolds = 0;
 QAccessible::UpdateHandler passedOn = nullptr; // the handler before the filter
 
@@ -19,7 +19,7 @@ bool isFocusNewsForAnUnfocusedControl(QAccessibleEvent* event) {
 }
 
 bool isHeld(QAccessibleEvent* event) {
-    if (newsHolds > 0)
+    if (allEventHolds > 0)
         return true;
     return event->type() == QAccessible::Focus &&
            (focusHolds > 0 || isFocusNewsForAnUnfocusedControl(event));
@@ -53,12 +53,12 @@ FocusNewsFilter::~FocusNewsFilter() {
     passedOn = nullptr;
 }
 
-HeldFocusNews::HeldFocusNews() {
-    ++newsHolds;
+HeldAccessibilityEvents::HeldAccessibilityEvents() {
+    ++allEventHolds;
 }
 
-HeldFocusNews::~HeldFocusNews() {
-    --newsHolds;
+HeldAccessibilityEvents::~HeldAccessibilityEvents() {
+    --allEventHolds;
 }
 
 HeldFocusChanges::HeldFocusChanges() {

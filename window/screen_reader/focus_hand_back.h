@@ -9,14 +9,9 @@ class QWidget;
 
 namespace planibus::window {
 
-// What the window tells assistive tools of the keyboard focus, kept true.
-// Qt tells of a control that loses the focus as if it got it: clearing the
-// focus sends a focus news for the control, after it has lost the focus. The
-// window clears the focus of every focused control it hides, so a screen
-// reader would announce each as focused just before it disappears. While a
-// filter lives, focus news for a control that has not the focus is dropped,
-// and the holds below take effect; everything else reaches assistive tools as
-// usual. The window keeps one for its whole life.
+// Qt tells a control losing the focus as if it got it, and the window clears
+// the focus of each control it hides: while a filter lives, focus news for a
+// control without the focus is dropped, and the holds below take effect.
 class FocusNewsFilter {
 public:
     FocusNewsFilter();
@@ -28,23 +23,18 @@ private:
     QAccessible::UpdateHandler previous_;
 };
 
-// While it lives, nothing the window does reaches assistive tools. Giving the
-// focus back to the window when a message box closes is held this way: the
-// handler that opened the box then goes on and may hide the focused control,
-// and a screen reader would announce a control about to disappear.
-class HeldFocusNews {
+// While it lives, no accessibility event at all reaches assistive tools.
+class HeldAccessibilityEvents {
 public:
-    HeldFocusNews();
-    HeldFocusNews(const HeldFocusNews&) = delete;
-    HeldFocusNews& operator=(const HeldFocusNews&) = delete;
-    ~HeldFocusNews();
+    HeldAccessibilityEvents();
+    HeldAccessibilityEvents(const HeldAccessibilityEvents&) = delete;
+    HeldAccessibilityEvents& operator=(const HeldAccessibilityEvents&) = delete;
+    ~HeldAccessibilityEvents();
 };
 
 // While it lives, assistive tools hear of no focus change in the program; all
-// else reaches them as usual. A message box starts it as it closes: the
-// handler that opened the box then goes on and may hide the control that got
-// the focus back, so only the focus that remains once the handler is done is
-// told (tellFocus).
+// else reaches them as usual. A closing message box takes one (why:
+// ScreenReaderLink::boxClosed).
 class HeldFocusChanges {
 public:
     HeldFocusChanges();

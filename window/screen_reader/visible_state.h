@@ -17,7 +17,7 @@ namespace planibus::window {
 // would tell any other state.
 class VisibleStateTeller final : public QObject {
 public:
-    explicit VisibleStateTeller(QObject* parent) : QObject(parent) {}
+    explicit VisibleStateTeller(QObject* parent = nullptr) : QObject(parent) {}
 
     void watch(QWidget* control);
 
