@@ -88,7 +88,8 @@ void StartUpTest::nothingIsPaintedBeforeEveryControlExists() {
 }
 
 void StartUpTest::shownBeforeItsControlsItShowsWhatItShowsShownAfter() {
-    ScriptedGenerateur early, late;
+    ScriptedGenerateur early;
+    ScriptedGenerateur late;
     Tfm shownFirst(early, window::showAtStart);
     Tfm shownLast(late);
     window::showAtStart(shownLast);
