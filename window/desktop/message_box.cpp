@@ -56,10 +56,18 @@ MessageBox::MessageBox(const QString& text, const QString& title, QWidget& owner
     setEscapeButton(QMessageBox::Ok);
     setAccessibleName(text);
     owner.installEventFilter(this);
+    setScreen(owner.screen());
+}
+
+// The box goes where its owner is: left to itself, Qt would put it on the
+// screen it was made on, which may not be the one the class is looking at.
+QScreen* MessageBox::ownerScreen() const {
+    const QWidget* owner = parentWidget();
+    return owner != nullptr ? owner->screen() : screen();
 }
 
 int MessageBox::wrapWidth() const {
-    return screen()->geometry().width() / 2;
+    return ownerScreen()->geometry().width() / 2;
 }
 
 void MessageBox::fitText() {
@@ -77,11 +85,13 @@ void MessageBox::showEvent(QShowEvent* event) {
     fitText();
     QMessageBox::showEvent(event); // takes its fixed size from the text
     centreOnScreen(frameEstimate_);
-    if (QWindow* window = windowHandle()) {
-        connect(window, &QWindow::screenChanged, this, &MessageBox::moveToScreen,
-                Qt::UniqueConnection);
-        watchScreen(window->screen());
+    // Either may be moved first when a screen goes away.
+    for (QWidget* moving : {static_cast<QWidget*>(this), parentWidget()}) {
+        if (moving != nullptr && moving->windowHandle() != nullptr)
+            connect(moving->windowHandle(), &QWindow::screenChanged, this,
+                    &MessageBox::followOwnerScreen, Qt::UniqueConnection);
     }
+    watchScreen(ownerScreen());
 }
 
 // Closing hides the box, and the window behind it may get the focus back
@@ -111,8 +121,8 @@ void MessageBox::watchScreen(QScreen* screen) {
             connect(screen, &QScreen::geometryChanged, this, &MessageBox::fitToScreen);
 }
 
-void MessageBox::moveToScreen(QScreen* screen) {
-    watchScreen(screen);
+void MessageBox::followOwnerScreen() {
+    watchScreen(ownerScreen());
     fitToScreen();
 }
 
@@ -161,7 +171,7 @@ QSize MessageBox::ownSize() const {
 
 void MessageBox::centreOnScreen(const QMargins& frame) {
     placedWith_ = frame;
-    const QRect area = screen()->geometry();
+    const QRect area = ownerScreen()->geometry();
     QRect framed(QPoint(), ownSize().grownBy(frame));
     framed.moveCenter(area.center());
     // A window's geometry is its client area's, which Qt hands the desktop

@@ -15,15 +15,16 @@ namespace planibus::window {
 
 // The box of ShowMessage: the text without icon, wrapped at half the screen's
 // width, a single "OK" (also pressed by Enter and Escape, and by the close
-// box), a fixed size, and its frame centred on the screen. It belongs to the
-// window it speaks for, so the desktop keeps it above that window, and it
-// follows the screen when the screen's size changes. Minimised, it takes its
+// box), a fixed size, and its frame centred on the screen that holds the
+// window it speaks for. It belongs to that window, so the desktop keeps it
+// above it, and it follows the screen when the window moves to another or the
+// screen's size changes. Minimised, it takes its
 // window down with it, and comes back with it.
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(const QString& text, const QString& title, QWidget& owner);
 
-    // The widest the text runs before it wraps: half the screen's width.
+    // The widest the text runs before it wraps: half the owner's screen's width.
     int wrapWidth() const;
 
     // From the moment the box hides, focus changes are held from assistive
@@ -41,7 +42,8 @@ private:
     void fitText();
     void fitToScreen();
     void watchScreen(QScreen* screen);
-    void moveToScreen(QScreen* screen);
+    void followOwnerScreen();
+    QScreen* ownerScreen() const;
     void centreOnScreen(const QMargins& frame);
     void centreOnceFramed();
     QSize ownSize() const;
