@@ -3,6 +3,8 @@
 
 #include "window/desktop/message_box.h"
 
+#include "window/desktop/kept_unrolled.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -59,6 +61,8 @@ MessageBox::MessageBox(const QString& text, const QString& title, QWidget& owner
     setScreen(owner.screen());
 }
 
+MessageBox::~MessageBox() = default;
+
 // The box goes where its owner is: left to itself, Qt would put it on the
 // screen it was made on, which may not be the one the class is looking at.
 QScreen* MessageBox::ownerScreen() const {
@@ -92,6 +96,10 @@ void MessageBox::showEvent(QShowEvent* event) {
                     &MessageBox::followOwnerScreen, Qt::UniqueConnection);
     }
     watchScreen(ownerScreen());
+    // Rolled up to its title bar, the box would leave nothing to answer, and
+    // the window it blocks takes no input.
+    if (!keptUnrolled_ && windowHandle() != nullptr)
+        keptUnrolled_ = std::make_unique<KeptUnrolled>(*windowHandle());
 }
 
 // Closing hides the box, and the window behind it may get the focus back
@@ -182,11 +190,13 @@ void MessageBox::centreOnScreen(const QMargins& frame) {
 
 // Some desktops offer to minimise the box alone; the window it blocks would
 // be left up with nothing to answer, so the whole program goes down as one.
+// A box told hidden because it is rolled up is being unrolled instead.
 void MessageBox::changeEvent(QEvent* event) {
     QMessageBox::changeEvent(event);
     QWidget* owner = parentWidget();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && owner != nullptr &&
-        owner->isVisible() && !owner->isMinimized())
+        owner->isVisible() && !owner->isMinimized() &&
+        !(keptUnrolled_ && keptUnrolled_->isRolledUp()))
         owner->showMinimized();
 }
 
