@@ -3,6 +3,8 @@
 
 #include "app/display.h"
 
+#include <algorithm>
+
 namespace planibus::app {
 
 namespace {
@@ -18,10 +20,27 @@ bool choosesPlatform(const QStringList& arguments) {
     return false;
 }
 
+// XDG_CURRENT_DESKTOP is a list: "GNOME", "ubuntu:GNOME", "GNOME-Classic:GNOME".
+bool namesGnome(const QByteArray& currentDesktop) {
+    const QList<QByteArray> desktops = currentDesktop.split(':');
+    return std::any_of(desktops.begin(), desktops.end(), [](const QByteArray& desktop) {
+        return desktop.compare("GNOME", Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
 DesktopVariables desktopVariables() {
-    return {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM")};
+    return {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"),
+            qgetenv("XDG_SESSION_TYPE"), qgetenv("XDG_CURRENT_DESKTOP")};
+}
+
+const char* const xWaylandPlatform = "xcb;wayland";
+
+bool prefersXWayland(const QStringList& arguments, const DesktopVariables& variables) {
+    const bool wayland = !variables.waylandDisplay.isEmpty() || variables.sessionType == "wayland";
+    return wayland && namesGnome(variables.currentDesktop) && !variables.display.isEmpty() &&
+           variables.platform.isEmpty() && !choosesPlatform(arguments);
 }
 
 const char* const noDesktopMessage =

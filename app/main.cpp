@@ -20,11 +20,14 @@
 int main(int argc, char* argv[]) {
     if (const auto status = planibus::app::answerCommandLine(argc, argv))
         return *status;
-    if (!planibus::app::desktopAvailable(planibus::app::argumentList(argc, argv),
-                                         planibus::app::desktopVariables())) {
+    const QStringList arguments = planibus::app::argumentList(argc, argv);
+    const planibus::app::DesktopVariables desktop = planibus::app::desktopVariables();
+    if (!planibus::app::desktopAvailable(arguments, desktop)) {
         std::fprintf(stderr, "%s\n", planibus::app::noDesktopMessage);
         return 1;
     }
+    if (planibus::app::prefersXWayland(arguments, desktop))
+        qputenv("QT_QPA_PLATFORM", planibus::app::xWaylandPlatform);
 
     planibus::app::useWholeNumberScaling();
     std::optional<planibus::app::DesktopConnectionGuard> guard(std::in_place);

@@ -22,6 +22,8 @@ private slots:
     void onlyHelpAndVersionMeanAnything();
     void aDesktopIsNamedOrChosen_data();
     void aDesktopIsNamedOrChosen();
+    void gnomeOnWaylandRunsOnXWayland_data();
+    void gnomeOnWaylandRunsOnXWayland();
     void theDesktopVariablesAreTheProgramsOwn();
 };
 
@@ -74,47 +76,104 @@ void TestStart::aDesktopIsNamedOrChosen_data() {
     QTest::newRow("unrelated variable") << QStringList{"HOME=/root"} << QStringList{} << false;
 }
 
+namespace {
+
+// The variables as "NAME=value" lines; an unlisted one reads as unset.
+DesktopVariables desktopOf(const QStringList& variables) {
+    DesktopVariables desktop;
+    const std::pair<const char*, QByteArray DesktopVariables::*> fields[] = {
+        {"DISPLAY", &DesktopVariables::display},
+        {"WAYLAND_DISPLAY", &DesktopVariables::waylandDisplay},
+        {"QT_QPA_PLATFORM", &DesktopVariables::platform},
+        {"XDG_SESSION_TYPE", &DesktopVariables::sessionType},
+        {"XDG_CURRENT_DESKTOP", &DesktopVariables::currentDesktop}};
+    for (const QString& v : variables) {
+        const QString name = v.section('=', 0, 0);
+        for (const auto& [variable, field] : fields) {
+            if (name == QLatin1String(variable))
+                desktop.*field = v.section('=', 1).toUtf8();
+        }
+    }
+    return desktop;
+}
+
+} // namespace
+
 void TestStart::aDesktopIsNamedOrChosen() {
     QFETCH(QStringList, variables);
     QFETCH(QStringList, arguments);
     QFETCH(bool, available);
-    DesktopVariables desktop;
-    for (const QString& v : variables) {
-        const QString name = v.section('=', 0, 0);
-        const QByteArray value = v.section('=', 1).toUtf8();
-        if (name == QLatin1String("DISPLAY"))
-            desktop.display = value;
-        else if (name == QLatin1String("WAYLAND_DISPLAY"))
-            desktop.waylandDisplay = value;
-        else if (name == QLatin1String("QT_QPA_PLATFORM"))
-            desktop.platform = value;
-    }
     arguments.prepend(QStringLiteral("planibus"));
-    QCOMPARE(desktopAvailable(arguments, desktop), available);
+    QCOMPARE(desktopAvailable(arguments, desktopOf(variables)), available);
+}
+
+void TestStart::gnomeOnWaylandRunsOnXWayland_data() {
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("xWayland");
+    const QStringList gnomeWayland{"XDG_CURRENT_DESKTOP=GNOME", "WAYLAND_DISPLAY=wayland-0",
+                                   "DISPLAY=:0"};
+    QTest::newRow("GNOME on Wayland") << gnomeWayland << QStringList{} << true;
+    QTest::newRow("Ubuntu's GNOME") << QStringList{"XDG_CURRENT_DESKTOP=ubuntu:GNOME",
+                                                   "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}
+                                    << QStringList{} << true;
+    QTest::newRow("told by the session type")
+        << QStringList{"XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=wayland", "DISPLAY=:0"}
+        << QStringList{} << true;
+    QTest::newRow("no XWayland") << QStringList{"XDG_CURRENT_DESKTOP=GNOME",
+                                                "WAYLAND_DISPLAY=wayland-0"}
+                                 << QStringList{} << false;
+    QTest::newRow("GNOME on X11") << QStringList{"XDG_CURRENT_DESKTOP=GNOME",
+                                                 "XDG_SESSION_TYPE=x11", "DISPLAY=:0"}
+                                  << QStringList{} << false;
+    QTest::newRow("KDE on Wayland")
+        << QStringList{"XDG_CURRENT_DESKTOP=KDE", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}
+        << QStringList{} << false;
+    QTest::newRow("a desktop named after GNOME")
+        << QStringList{"XDG_CURRENT_DESKTOP=GNOMEish", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}
+        << QStringList{} << false;
+    QTest::newRow("platform chosen by the variable")
+        << gnomeWayland + QStringList{"QT_QPA_PLATFORM=wayland"} << QStringList{} << false;
+    QTest::newRow("platform chosen by -platform")
+        << gnomeWayland << QStringList{"-platform", "wayland"} << false;
+}
+
+void TestStart::gnomeOnWaylandRunsOnXWayland() {
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, xWayland);
+    arguments.prepend(QStringLiteral("planibus"));
+    QCOMPARE(prefersXWayland(arguments, desktopOf(variables)), xWayland);
 }
 
 // Read from the program's environment as it is when asked.
 void TestStart::theDesktopVariablesAreTheProgramsOwn() {
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("DISPLAY", ":42");
+    const QStringList names{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                            "XDG_CURRENT_DESKTOP"};
+    QList<QByteArray> saved;
+    QStringList set;
+    for (const QString& name : names) {
+        saved << qgetenv(name.toLatin1());
+        set << name + QStringLiteral("=value of ") + name;
+        qputenv(name.toLatin1(), set.back().section('=', 1).toUtf8());
+    }
     qunsetenv("WAYLAND_DISPLAY");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const DesktopVariables variables = desktopVariables();
-    QCOMPARE(variables.display, QByteArray(":42"));
-    QCOMPARE(variables.platform, QByteArray("offscreen"));
-    QVERIFY(variables.waylandDisplay.isEmpty());
+    set[1] = QStringLiteral("WAYLAND_DISPLAY=");
+    const DesktopVariables read = desktopVariables();
+    const DesktopVariables expected = desktopOf(set);
+    QCOMPARE(read.display, expected.display);
+    QCOMPARE(read.waylandDisplay, QByteArray());
+    QCOMPARE(read.platform, expected.platform);
+    QCOMPARE(read.sessionType, expected.sessionType);
+    QCOMPARE(read.currentDesktop, expected.currentDesktop);
     qputenv("WAYLAND_DISPLAY", "wayland-7");
     QCOMPARE(desktopVariables().waylandDisplay, QByteArray("wayland-7"));
 
-    for (const auto& [name, value] : {std::pair{"DISPLAY", display},
-                                      {"WAYLAND_DISPLAY", wayland},
-                                      {"QT_QPA_PLATFORM", platform}}) {
-        if (value.isNull())
-            qunsetenv(name);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (saved[i].isNull())
+            qunsetenv(names[i].toLatin1());
         else
-            qputenv(name, value);
+            qputenv(names[i].toLatin1(), saved[i]);
     }
 }
 

@@ -171,6 +171,7 @@ private slots:
     void screenReaderHearsEachMoveOfPointAOnce();
     void aClickOnTheWindowLeavesTheBoxOnTopWithTheKeyboard();
     void aMinimisedBoxComesBackWithTheWindow();
+    void aRolledUpBoxUnrollsAndTakesReturn();
     void anOpenBoxFollowsAShrinkingScreen();
     void everyBoxOfTheSeriesIsCentredFrameIncluded();
     void quitEndsTheProgramWithCodeZero();
@@ -661,6 +662,34 @@ void PlanibusEndToEnd::aMinimisedBoxComesBackWithTheWindow() {
     QVERIFY2(onTop.isEmpty(), qPrintable(onTop));
     QVERIFY2(boxes.returnClosesIt(box, boxCloseTimeoutMs),
              "once back, the box does not get Return");
+}
+
+// Managers roll a window up to its title bar on a button or, under Xfce's,
+// a turn of the mouse wheel over it; a box rolled up would leave nothing to
+// answer while the window behind it takes no input.
+void PlanibusEndToEnd::aRolledUpBoxUnrollsAndTakesReturn() {
+    const QString box = openBox();
+    QVERIFY2(!box.isEmpty(), "no message box came up for wrong answers within 20 s");
+    noteCentring(box);
+    PropertyWatch states(session_, box, "_NET_WM_STATE");
+    const auto rolledUp = [](const QString& value) { return value.contains("SHADED"); };
+    QVERIFY(QTest::qWaitFor([&] { return !states.valuesSoFar().isEmpty(); }, boxPlaceTimeoutMs));
+    QVERIFY(rollUp(session_, box));
+    // Rolled up once, as the manager tells, then unrolled.
+    const auto unrolledAfter = [&] {
+        const QStringList values = states.valuesSoFar();
+        const auto first = std::find_if(values.begin(), values.end(), rolledUp);
+        return first != values.end() && !rolledUp(values.last());
+    };
+    if (!QTest::qWaitFor([&] { return unrolledAfter(); }, boxPlaceTimeoutMs)) {
+        const QStringList values = states.valuesSoFar();
+        QVERIFY2(std::none_of(values.begin(), values.end(), rolledUp),
+                 "a box rolled up by the window manager stays rolled up");
+        qInfo("%s did not roll the box up, or unrolled it before it was seen",
+              qPrintable(session_.windowManager().name));
+    }
+    QVERIFY2(boxWatch().returnClosesIt(box, boxCloseTimeoutMs),
+             "once unrolled, the box does not get Return");
 }
 
 void PlanibusEndToEnd::anOpenBoxFollowsAShrinkingScreen() {

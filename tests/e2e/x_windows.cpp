@@ -146,4 +146,28 @@ bool resizeScreen(const XSession& session, QSize size, QString* error) {
     return set.succeeded;
 }
 
+bool rollUp(const XSession& session, const QString& window) {
+    return runTool(session, "wmctrl", {"-i", "-r", window, "-b", "add,shaded"}).succeeded;
+}
+
+PropertyWatch::PropertyWatch(const XSession& session, const QString& window,
+                             const QString& property)
+    : spy_(new QProcess) {
+    spy_->setProcessEnvironment(session.environment());
+    endWithTheTest(*spy_);
+    spy_->start("xprop", {"-spy", "-id", window, property});
+}
+
+PropertyWatch::~PropertyWatch() {
+    stopProcess(*spy_);
+    delete spy_;
+}
+
+QStringList PropertyWatch::valuesSoFar() {
+    spy_->waitForReadyRead(0);
+    while (spy_->canReadLine())
+        values_ << QString::fromLocal8Bit(spy_->readLine()).trimmed();
+    return values_;
+}
+
 } // namespace planibus::e2e

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QProcess>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -33,5 +34,25 @@ QString activeWindow(const XSession& session);
 
 // Sets the screen to `size` with RandR, as plugging in a projector does.
 bool resizeScreen(const XSession& session, QSize size, QString* error);
+
+// Asks the manager to roll the window up to its title bar, as its shade
+// button does (wmctrl asks as a pager would).
+bool rollUp(const XSession& session, const QString& window);
+
+// Each value a window's property takes from its start on, as `xprop -spy`
+// prints it, one line a change.
+class PropertyWatch {
+public:
+    PropertyWatch(const XSession& session, const QString& window, const QString& property);
+    ~PropertyWatch();
+    PropertyWatch(const PropertyWatch&) = delete;
+    PropertyWatch& operator=(const PropertyWatch&) = delete;
+
+    QStringList valuesSoFar();
+
+private:
+    QProcess* spy_;
+    QStringList values_;
+};
 
 } // namespace planibus::e2e

@@ -3,6 +3,8 @@
 
 #include "window/desktop/message_box.h"
 
+#include "window/desktop/kept_unrolled.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
@@ -55,10 +57,20 @@ MessageBox::MessageBox(const QString& text, const QString& title, QWidget& owner
     setEscapeButton(QMessageBox::Ok);
     setAccessibleName(text);
     owner.installEventFilter(this);
+    setScreen(owner.screen());
+}
+
+MessageBox::~MessageBox() = default;
+
+// The box goes where its owner is: left to itself, Qt would put it on the
+// screen it was made on, which may not be the one the class is looking at.
+QScreen* MessageBox::ownerScreen() const {
+    const QWidget* owner = parentWidget();
+    return owner != nullptr ? owner->screen() : screen();
 }
 
 int MessageBox::wrapWidth() const {
-    return screen()->geometry().width() / 2;
+    return ownerScreen()->geometry().width() / 2;
 }
 
 void MessageBox::fitText() {
@@ -76,11 +88,17 @@ void MessageBox::showEvent(QShowEvent* event) {
     fitText();
     QMessageBox::showEvent(event); // takes its fixed size from the text
     centreOnScreen(frameEstimate_);
-    if (QWindow* window = windowHandle()) {
-        connect(window, &QWindow::screenChanged, this, &MessageBox::moveToScreen,
-                Qt::UniqueConnection);
-        watchScreen(window->screen());
+    // Either may be moved first when a screen goes away.
+    for (QWidget* moving : {static_cast<QWidget*>(this), parentWidget()}) {
+        if (moving != nullptr && moving->windowHandle() != nullptr)
+            connect(moving->windowHandle(), &QWindow::screenChanged, this,
+                    &MessageBox::followOwnerScreen, Qt::UniqueConnection);
     }
+    watchScreen(ownerScreen());
+    // Rolled up to its title bar, the box would leave nothing to answer, and
+    // the window it blocks takes no input.
+    if (!keptUnrolled_ && windowHandle() != nullptr)
+        keptUnrolled_ = std::make_unique<KeptUnrolled>(*windowHandle());
 }
 
 // Closing hides the box, and the window behind it may get the focus back
@@ -110,8 +128,8 @@ void MessageBox::watchScreen(QScreen* screen) {
             connect(screen, &QScreen::geometryChanged, this, &MessageBox::fitToScreen);
 }
 
-void MessageBox::moveToScreen(QScreen* screen) {
-    watchScreen(screen);
+void MessageBox::followOwnerScreen() {
+    watchScreen(ownerScreen());
     fitToScreen();
 }
 
@@ -156,7 +174,7 @@ QSize MessageBox::ownSize() const {
 
 void MessageBox::centreOnScreen(const QMargins& frame) {
     placedWith_ = frame;
-    const QRect area = screen()->geometry();
+    const QRect area = ownerScreen()->geometry();
     QRect framed(QPoint(), ownSize().grownBy(frame));
     framed.moveCenter(area.center());
     // Qt hands the desktop the client area with static gravity: the frame
@@ -166,11 +184,13 @@ void MessageBox::centreOnScreen(const QMargins& frame) {
 
 // Some desktops offer to minimise the box alone; the window it blocks would
 // be left up with nothing to answer, so the whole program goes down as one.
+// A box told hidden because it is rolled up is being unrolled instead.
 void MessageBox::changeEvent(QEvent* event) {
     QMessageBox::changeEvent(event);
     QWidget* owner = parentWidget();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && owner != nullptr &&
-        owner->isVisible() && !owner->isMinimized())
+        owner->isVisible() && !owner->isMinimized() &&
+        !(keptUnrolled_ && keptUnrolled_->isRolledUp()))
         owner->showMinimized();
 }
 

@@ -13,15 +13,20 @@ class QScreen;
 
 namespace planibus::window {
 
+class KeptUnrolled;
+
 // The box of ShowMessage: the text without icon, wrapped at half the screen's
 // width, a single "OK" (also pressed by Enter and Escape, and by the close
-// box), a fixed size, and its frame centred on the screen. It belongs to the
-// window it speaks for, so the desktop keeps it above that window, and it
-// follows the screen when the screen's size changes. Minimised, it takes its
-// window down with it, and comes back with it.
+// box), a fixed size, and its frame centred on the screen that holds the
+// window it speaks for. It belongs to that window, so the desktop keeps it
+// above it, and it follows the screen when the window moves to another or the
+// screen's size changes. Minimised, it takes its
+// window down with it, and comes back with it; rolled up to its title bar, it
+// is unrolled at once.
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(const QString& text, const QString& title, QWidget& owner);
+    ~MessageBox() override;
 
     // From the moment the box hides, focus changes are held from assistive
     // tools until the caller lets go of the hold.
@@ -35,12 +40,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The widest the text runs before it wraps: half the screen's width.
+    // The widest the text runs before it wraps: half the owner's screen's width.
     int wrapWidth() const;
     void fitText();
     void fitToScreen();
     void watchScreen(QScreen* screen);
-    void moveToScreen(QScreen* screen);
+    void followOwnerScreen();
+    QScreen* ownerScreen() const;
     void centreOnScreen(const QMargins& frame);
     void centreOnceFramed();
     QSize ownSize() const;
@@ -51,6 +57,7 @@ private:
     QMargins placedWith_;    // the frame the last centring counted on
     QMetaObject::Connection screenGeometry_;
     std::unique_ptr<HeldFocusChanges> closingHold_;
+    std::unique_ptr<KeptUnrolled> keptUnrolled_;
 };
 
 // Shows the box application-modal over `owner` and returns once it is closed;

@@ -4,7 +4,10 @@
 #include "window/desktop/start_up.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -13,19 +16,25 @@ namespace planibus::window {
 
 namespace {
 
-// Where the window stands when not maximised, frame included.
+// Where the window stands when not maximised, frame included, from the
+// top-left corner of the screen that holds it.
 constexpr QRect restoredFrame{192, 114, 696, 480};
+
+QRect restoredFrameOn(const QScreen& screen) {
+    return restoredFrame.translated(screen.geometry().topLeft());
+}
 
 // The client size that gives the stored frame size with these frame margins.
 QSize clientSizeFor(const QMargins& frame) {
     return restoredFrame.size().shrunkBy(frame);
 }
 
-void placeRestored(QWidget& mainWindow) {
+void placeRestored(QWidget& mainWindow, const QScreen& screen) {
     const QMargins frame =
         mainWindow.windowHandle() ? mainWindow.windowHandle()->frameMargins() : QMargins();
     mainWindow.resize(clientSizeFor(frame));
-    mainWindow.move(restoredFrame.topLeft()); // a window's position includes its frame
+    // A window's position includes its frame.
+    mainWindow.move(restoredFrameOn(screen).topLeft());
 }
 
 // The first time the window is restored, the desktop frames it anew; for a
@@ -83,7 +92,14 @@ private:
 
     void enterMaximised() {
         phase_ = Phase::maximised;
+        noteMaximised();
+    }
+
+    // The desktop may move the maximised window to another screen; it is
+    // restored on the one it was last maximised on.
+    void noteMaximised() {
         maximisedSize_ = window_.size();
+        maximisedCentre_ = window_.geometry().center();
     }
 
     // The desktop tells the maximised size and the maximised state in either
@@ -93,7 +109,7 @@ private:
         if (phase_ == Phase::notYetMaximised && isShownMaximised())
             enterMaximised();
         else if (phase_ == Phase::maximised && window_.isMaximized())
-            maximisedSize_ = window_.size();
+            noteMaximised();
         else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
             startSettling();
         else if (phase_ == Phase::settling && window_.isMaximized()) {
@@ -105,6 +121,8 @@ private:
     void geometryChanged() {
         if (phase_ == Phase::notYetMaximised && isShownMaximised())
             enterMaximised();
+        else if (phase_ == Phase::maximised && window_.isMaximized())
+            noteMaximised();
         else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
             startSettling();
         else if (phase_ == Phase::settling)
@@ -113,18 +131,26 @@ private:
 
     void startSettling() {
         phase_ = Phase::settling;
-        placeRestored(window_);
+        // A screen unplugged meanwhile leaves the one Qt moved the window to.
+        restoredOn_ = QGuiApplication::screenAt(maximisedCentre_);
+        if (restoredOn_ == nullptr)
+            restoredOn_ = window_.screen();
+        placeRestored(window_, *restoredOn_);
         settled_.start();
     }
 
     void keepInPlace() {
-        if (isRestored() && window_.frameGeometry() != restoredFrame)
-            placeRestored(window_);
+        if (restoredOn_ == nullptr)
+            restoredOn_ = window_.screen();
+        if (isRestored() && window_.frameGeometry() != restoredFrameOn(*restoredOn_))
+            placeRestored(window_, *restoredOn_);
     }
 
     QWidget& window_;
     const QSize sizeAtStart_;
     QSize maximisedSize_;
+    QPoint maximisedCentre_;
+    QPointer<QScreen> restoredOn_;
     Phase phase_ = Phase::notYetMaximised;
     QTimer settled_;
 };
@@ -132,7 +158,9 @@ private:
 } // namespace
 
 void showAtStart(QWidget& mainWindow) {
-    placeRestored(mainWindow);
+    // Positions are the desktop's, across all screens: the window starts on
+    // the primary one, wherever the others stand.
+    placeRestored(mainWindow, *QGuiApplication::primaryScreen());
     new FirstRestore(mainWindow); // after placeRestored, to know the size given
     mainWindow.showMaximized();
 }

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Planibus developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A laptop, the primary screen, and a projector beside it: the window starts
+// on the laptop, and once it is moved to the projector its restored place and
+// its message boxes follow it there.
+#include "tests/runner/test_runner.h"
+#include "tests/window/window_test_kit.h"
+#include "window/desktop/start_up.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+using namespace planibus;
+using namespace planibus::test;
+
+namespace {
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Sends the maximised window to another screen, as a window manager's "move
+// to screen" does: it stays maximised, and the platform tells its new screen
+// and place, as Qt's X11 platform does.
+bool sendToScreen(QWidget& window, QScreen& screen) {
+    using System = QWindowSystemInterface;
+    System::handleWindowScreenChanged<System::SynchronousDelivery>(window.windowHandle(), &screen);
+    System::handleGeometryChange<System::SynchronousDelivery>(
+        window.windowHandle(),
+        screen.availableGeometry().marginsRemoved(window.windowHandle()->frameMargins()));
+    return QTest::qWaitFor([&] { return window.isMaximized() && window.screen() == &screen; },
+                           2000);
+}
+
+} // namespace
+
+class TwoScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void theWindowStartsOnThePrimaryScreen();
+    void restoredItStandsAtItsPlaceOnItsOwnScreen();
+    void theBoxIsCentredOnTheWindowsScreen_data();
+    void theBoxIsCentredOnTheWindowsScreen();
+
+private:
+    QScreen* laptop_ = nullptr;
+    QScreen* projector_ = nullptr;
+};
+
+void TwoScreensTest::initTestCase() {
+    quietenPlatformNoise();
+    laptop_ = screenNamed(QStringLiteral("laptop"));
+    projector_ = screenNamed(QStringLiteral("projector"));
+    QVERIFY2(laptop_ != nullptr && projector_ != nullptr, "runs on a laptop and a projector");
+    QCOMPARE(QGuiApplication::primaryScreen(), laptop_);
+}
+
+void TwoScreensTest::theWindowStartsOnThePrimaryScreen() {
+    ScriptedGenerateur generateur;
+    Tfm fm(generateur, window::showAtStart);
+    QVERIFY(QTest::qWaitForWindowExposed(&fm));
+    QTRY_VERIFY(fm.isMaximized());
+    QCOMPARE(fm.screen(), laptop_);
+    fm.showNormal();
+    const QRect expected = QRect(192, 114, 696, 480).translated(laptop_->geometry().topLeft());
+    QTRY_COMPARE(fm.frameGeometry(), expected);
+}
+
+void TwoScreensTest::restoredItStandsAtItsPlaceOnItsOwnScreen() {
+    ScriptedGenerateur generateur;
+    Tfm fm(generateur, window::showAtStart);
+    QVERIFY(QTest::qWaitForWindowExposed(&fm));
+    QTRY_VERIFY(fm.isMaximized());
+    QVERIFY(sendToScreen(fm, *projector_));
+    fm.showNormal();
+    const QRect expected = QRect(192, 114, 696, 480).translated(projector_->geometry().topLeft());
+    QTRY_COMPARE(fm.frameGeometry(), expected);
+    QCOMPARE(fm.screen(), projector_);
+}
+
+void TwoScreensTest::theBoxIsCentredOnTheWindowsScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("on the laptop") << QStringLiteral("laptop");
+    QTest::newRow("on the projector") << QStringLiteral("projector");
+}
+
+void TwoScreensTest::theBoxIsCentredOnTheWindowsScreen() {
+    QFETCH(QString, screen);
+    QScreen* target = screenNamed(screen);
+    ScriptedGenerateur generateur;
+    Tfm fm(generateur, window::showAtStart);
+    QVERIFY(QTest::qWaitForWindowExposed(&fm));
+    QTRY_VERIFY(fm.isMaximized());
+    if (target != fm.screen())
+        QVERIFY(sendToScreen(fm, *target));
+    MessageAnswerer pupil;
+    QRect frame;
+    QScreen* boxScreen = nullptr;
+    int labelWidth = 0;
+    pupil.whileUp = [&](QMessageBox& box) {
+        frame = box.frameGeometry();
+        boxScreen = box.screen();
+        labelWidth = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->width();
+    };
+    fm.ShowMessage(wrongPlaceMessage().toStdString());
+    QVERIFY(frame.isValid());
+    QVERIFY2((frame.center() - target->geometry().center()).manhattanLength() <= 3,
+             qPrintable(describe(frame) + QStringLiteral(" on ") + describe(target->geometry())));
+    QCOMPARE(boxScreen, target);
+    QVERIFY(labelWidth <= target->geometry().width() / 2);
+}
+
+PLANIBUS_TEST_MAIN(TwoScreensTest);
+#include "tst_two_screens.moc"
