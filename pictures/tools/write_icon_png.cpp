@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the application icon for the desktop's icon theme, into the folder
-// named on the command line: hicolor/NxN/apps/NAME.png for each theme size,
-// and hicolor/scalable/apps/NAME.svg.
+// named on the command line: hicolor/NxN/apps/NAME.png for each size N that
+// follows (the build lists the theme's sizes), and hicolor/scalable/apps/NAME.svg.
 //
 // Each PNG is the 32 x 32 picture enlarged by the largest whole number that
 // fits, each pixel a square of that many pixels, so it stays sharp; a size
@@ -21,13 +21,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
-#include <array>
 #include <cstdio>
 
 namespace {
-
-constexpr std::array themeSizes{32, 48, 64, 128, 256};
 
 QImage enlarged(const QImage& icon, int size) {
     const int factor = size / icon.width();
@@ -74,18 +72,40 @@ bool write(const QString& path, const QString& text) {
     return file.write(text.toUtf8()) >= 0;
 }
 
+// The sizes named, each at least the drawing's own, which each PNG enlarges;
+// empty, having said which is wrong, when one is not.
+QList<int> sizesOf(const QStringList& arguments, int smallest) {
+    QList<int> sizes;
+    for (const QString& argument : arguments) {
+        bool isNumber = false;
+        const int size = argument.toInt(&isNumber);
+        if (!isNumber || size < smallest) {
+            std::fprintf(stderr, "%s is no size of at least %d\n", qPrintable(argument), smallest);
+            return {};
+        }
+        sizes << size;
+    }
+    return sizes;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER ICON_NAME\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER ICON_NAME SIZE...\n", argv[0]);
         return 2;
     }
     const QString hicolor = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/hicolor/");
     const QString name = QString::fromLocal8Bit(argv[2]);
     const QImage icon = planibus::pictures::toImage(planibus::pictures::applicationIcon());
+    QStringList arguments;
+    for (int i = 3; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QList<int> sizes = sizesOf(arguments, icon.width());
+    if (sizes.isEmpty())
+        return 2;
     bool written = true;
-    for (const int size : themeSizes) {
+    for (const int size : sizes) {
         const QString folder = QStringLiteral("%1x%1/apps/").arg(size);
         written = write(hicolor + folder + name + QStringLiteral(".png"), enlarged(icon, size)) &&
                   written;

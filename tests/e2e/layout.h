@@ -3,49 +3,49 @@
 
 #pragma once
 
+#include "exercise/ecran.h"
+
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
-// Where the window puts its controls, in layout pixels: the client area as laid
-// out, unscrolled. Only the controls the test looks at.
+// Where the window puts its controls, in layout pixels (the client area as laid
+// out, unscrolled), read from the stored layout the build writes as JSON
+// (PLANIBUS_LAYOUT_FILE, by window/tools), and the places that follow from it.
 namespace planibus::e2e::layout {
 
-inline constexpr QRect repere{465, 73, 500, 500};
-inline constexpr QPoint gridPictureCorner = repere.topLeft();
-inline constexpr int gridPictureSide = 496;
+// Empty once the file is read (the first call to any of these reads it), else
+// why it cannot be; until it can, every rectangle and place is empty.
+QString readError();
 
-// Point A's cross, 20 x 20, is shown shrunk to 17 x 17.
-inline constexpr int crossSide = 17;
-inline constexpr QPoint crossOnOrigin{706, 310};
-inline constexpr QPoint letterAtStart{731, 320};
-inline constexpr QPoint letterFromCross{-10, -15};
+// The control's stored rectangle; a self-sizing label's width is only the one
+// it starts with.
+QRect of(Controle control);
 
-// The grid node (x;y) as the corner of a cross standing on it.
-constexpr QPoint crossOnNode(int x, int y) {
-    return {crossOnOrigin.x() + 26 * x, crossOnOrigin.y() - 25 * y};
-}
+// Whether the stored rectangle of some control holds `point`.
+bool anyControlCovers(QPoint point);
 
-inline constexpr QRect demarre{48, 240, 129, 33};
-inline constexpr QRect quitter{304, 240, 113, 33};
-inline constexpr QRect consigne{48, 296, 388, 23};
-inline constexpr QRect coord{192, 336, 40, 23}; // self-sized: room for "(3;-2)"
-inline constexpr QRect rep{168, 328, 97, 31};
-inline constexpr QRect valid2{288, 336, 25, 25};
+// The grid picture stands at its own size from repere's top-left corner.
+QPoint gridPictureCorner();
 
-inline constexpr QRect haut{376, 336, 25, 25};
-inline constexpr QRect gauche{344, 368, 25, 25};
-inline constexpr QRect bas{376, 400, 25, 25};
-inline constexpr QRect droite{408, 368, 25, 25};
-inline constexpr QRect symv{344, 336, 25, 25};
-inline constexpr QRect symh{408, 336, 25, 25};
-inline constexpr QRect valid1{376, 368, 25, 25};
+// Point A's cross, as pt shows it: its 20 x 20 picture shrunk to pt's square.
+int crossSide();
+QPoint crossOnOrigin();
+QPoint letterAtStart();
+
+// The grid node (x;y) as the corner of a cross standing on it: the marker
+// moves by whole grid steps from the origin.
+QPoint crossOnNode(int x, int y);
+// Where the letter stands from its cross once A has been moved.
+QPoint letterFromCross();
 
 // The part of rep left of coord: there only the edit box can be drawn.
-inline constexpr QRect repLeftOfCoord{168, 328, 22, 31};
+QRect repLeftOfCoord();
 
-// Spots no control covers, where the window colour shows: a corner of the
-// layout, and the margin of repere beyond its 496 x 496 picture.
-inline constexpr QPoint bareWindow{20, 20};
-inline constexpr QPoint repereMargin{963, 300};
+// Spots no control covers, where the window colour shows: the corner of the
+// layout above and left of every control, and the margin of repere beyond the
+// grid picture.
+QPoint bareWindow();
+QPoint repereMargin();
 
 } // namespace planibus::e2e::layout

@@ -27,7 +27,7 @@ QRgb toRgb(pictures::Colour colour) {
 }
 
 QPoint gridPixel(int column, int row) {
-    return layout::gridPictureCorner + QPoint(column, row);
+    return layout::gridPictureCorner() + QPoint(column, row);
 }
 
 bool isInAny(const QList<QRect>& areas, QPoint pixel) {
@@ -131,8 +131,8 @@ const FixedPixel fixedGridPixels[] = {
 // shrinking is used, since both strokes are 3 pixels wide.
 QList<QPoint> crossStrokePixels() {
     QList<QPoint> pixels;
-    for (int i = 0; i < layout::crossSide; ++i) {
-        pixels << QPoint(i, i) << QPoint(i, layout::crossSide - 1 - i);
+    for (int i = 0; i < layout::crossSide(); ++i) {
+        pixels << QPoint(i, i) << QPoint(i, layout::crossSide() - 1 - i);
     }
     return pixels;
 }
@@ -256,7 +256,7 @@ QList<QPoint> nodesWithACross(const ScreenLayout& screen) {
 }
 
 Problems crossOnOriginProblems(const ScreenLayout& screen) {
-    const QPoint corner = layout::crossOnOrigin;
+    const QPoint corner = layout::crossOnOrigin();
     Problems problems;
     for (QPoint pixel : crossStrokePixels()) {
         if (screen.at(corner + pixel) != black) {
@@ -292,7 +292,7 @@ int darkPixelsOverWhiteGrid(const ScreenLayout& screen, QRect area) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QPoint inPicture = QPoint(x, y) - layout::gridPictureCorner;
+            const QPoint inPicture = QPoint(x, y) - layout::gridPictureCorner();
             const bool overGrid = grid.contains(inPicture.x(), inPicture.y());
             if (overGrid && !isOpaqueAt(grid, inPicture.x(), inPicture.y()) &&
                 isDark(screen.at({x, y}))) {

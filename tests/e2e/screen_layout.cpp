@@ -9,7 +9,7 @@ namespace planibus::e2e {
 
 ScreenLayout::ScreenLayout(QImage screen, QPoint clientOrigin)
     : screen_(std::move(screen).convertToFormat(QImage::Format_RGB32)), clientOrigin_(clientOrigin),
-      windowColour_(at(layout::bareWindow)) {}
+      windowColour_(at(layout::bareWindow())) {}
 
 bool ScreenLayout::isOnScreen(QPoint layoutPixel) const {
     return screen_.rect().contains(toScreen(layoutPixel));

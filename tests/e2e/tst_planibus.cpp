@@ -30,6 +30,7 @@
 #include <optional>
 
 using namespace planibus::e2e;
+using planibus::Controle;
 namespace pictures = planibus::pictures;
 
 namespace {
@@ -44,7 +45,8 @@ constexpr int stepTimeoutMs = 2000;  // one OK's box, or the next step it shows
 constexpr int boxPlaceTimeoutMs = 2000;
 constexpr int boxCloseTimeoutMs = 3000;
 constexpr int staysOnTopMs = 500;
-// Beside the buttons and under the welcome text: nothing to click there.
+// Beside the buttons and under the welcome text, where the layout puts no
+// control (initTestCase checks): nothing to click there, no tooltip to show.
 constexpr QPoint emptyPartOfTheWindow(20, 600);
 // A projector's screen, smaller than every other size here.
 constexpr QSize smallScreen(640, 480);
@@ -53,8 +55,8 @@ constexpr int drawnAtLeast = 20;
 
 // The window at rest after a series: "Nouvelle série" back, no instruction.
 bool showsTheEnd(const ScreenLayout& screen) {
-    return screen.drawnPixels(layout::demarre) >= drawnAtLeast &&
-           screen.drawnPixels(layout::consigne) == 0;
+    return screen.drawnPixels(layout::of(Controle::demarre)) >= drawnAtLeast &&
+           screen.drawnPixels(layout::of(Controle::consigne)) == 0;
 }
 
 QImage grabScreen() {
@@ -97,16 +99,25 @@ struct NamedArea {
 };
 using NamedAreas = QList<NamedArea>;
 
-const NamedAreas keypad{
-    {"haut", layout::haut},     {"gauche", layout::gauche}, {"bas", layout::bas},
-    {"droite", layout::droite}, {"symv", layout::symv},     {"symh", layout::symh},
-    {"valid1", layout::valid1},
-};
+// Read once the layout is: the kit reads it on first use.
+NamedAreas keypad() {
+    NamedAreas areas;
+    for (const Controle c : {Controle::haut, Controle::gauche, Controle::bas, Controle::droite,
+                             Controle::symv, Controle::symh, Controle::valid1})
+        areas.append({planibus::nomDe(c), layout::of(c)});
+    return areas;
+}
 
-const NamedAreas typing{
-    {"rep", layout::repLeftOfCoord},
-    {"valid2", layout::valid2},
-};
+NamedAreas typing() {
+    return {{"rep", layout::repLeftOfCoord()}, {"valid2", layout::of(Controle::valid2)}};
+}
+
+// coord sizes itself to its caption: room for "(3;-2)".
+QRect coordWithRoomForItsText() {
+    QRect coord = layout::of(Controle::coord);
+    coord.setWidth(40);
+    return coord;
+}
 
 bool allDrawn(const ScreenLayout& screen, const NamedAreas& areas) {
     return std::all_of(areas.begin(), areas.end(), [&](const NamedArea& named) {
@@ -142,7 +153,7 @@ bool letterShownAt(const ScreenLayout& screen, QPoint corner) {
 // Point A's cross and letter lie over the grid; the letter's box gets some room,
 // since the font that stands in decides its exact size.
 QList<QRect> drawnOverGrid(QPoint crossCorner, QPoint letterCorner) {
-    return {QRect(crossCorner, QSize(layout::crossSide, layout::crossSide)),
+    return {QRect(crossCorner, QSize(layout::crossSide(), layout::crossSide())),
             QRect(letterCorner, QSize(16, 25))};
 }
 
@@ -225,6 +236,9 @@ void PlanibusEndToEnd::initTestCase() {
                          "installs them)"));
     }
     QVERIFY2(session_.isRunning(), qPrintable("no X display: " + sessionError_));
+    QVERIFY2(layout::readError().isEmpty(), qPrintable(layout::readError()));
+    QVERIFY2(!layout::anyControlCovers(emptyPartOfTheWindow),
+             "the layout has a control where the test clicks on the bare window");
     qInfo("window manager: %s", qPrintable(session_.windowManager().command.join(' ')));
     // Each step needs the one before it.
     for (const auto step : {&PlanibusEndToEnd::startProgram, &PlanibusEndToEnd::findWindow,
@@ -235,7 +249,7 @@ void PlanibusEndToEnd::initTestCase() {
         }
     }
     // Away from every control, so no hover or tooltip shows in the screenshots.
-    QVERIFY(movePointer(session_, clientOrigin_ + QPoint(10, 600)));
+    QVERIFY(movePointer(session_, clientOrigin_ + emptyPartOfTheWindow));
     start_ = screenNow("planibus_start");
 }
 
@@ -365,13 +379,13 @@ void PlanibusEndToEnd::windowClassIsTheOneTheDesktopEntryNames() {
 void PlanibusEndToEnd::startShowsTheWholeGridWithWindowColourForWhite() {
     QVERIFY(start_);
     const ScreenLayout& screen = *start_;
-    QVERIFY2(screen.showsWindowColour(layout::repereMargin),
+    QVERIFY2(screen.showsWindowColour(layout::repereMargin()),
              qPrintable(QString("the grid control's margin beyond its picture shows %1, not the "
                                 "window colour %2: the image is not transparent")
-                            .arg(describe(screen.at(layout::repereMargin)),
+                            .arg(describe(screen.at(layout::repereMargin())),
                                  describe(screen.windowColour()))));
     const Problems problems =
-        gridProblems(screen, drawnOverGrid(layout::crossOnOrigin, layout::letterAtStart)) +
+        gridProblems(screen, drawnOverGrid(layout::crossOnOrigin(), layout::letterAtStart())) +
         fixedGridPixelProblems(screen);
     QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
 }
@@ -384,24 +398,25 @@ void PlanibusEndToEnd::startShowsPointAOnTheOrigin() {
     QVERIFY2(nodes == QList<QPoint>{QPoint(0, 0)},
              qPrintable(QString("crosses stand on %1 grid nodes; only the origin should have one")
                             .arg(nodes.size())));
-    QVERIFY2(letterShownAt(*start_, layout::letterAtStart),
-             "no letter A drawn at 731,320, beside point A");
+    QVERIFY2(letterShownAt(*start_, layout::letterAtStart()),
+             qPrintable("no letter A drawn at " + describe(layout::letterAtStart()) +
+                        ", beside point A"));
 }
 
 void PlanibusEndToEnd::startShowsOnlyTheRestingControls() {
     QVERIFY(start_);
     const ScreenLayout& screen = *start_;
-    QVERIFY2(screen.drawnPixels(layout::demarre) >= drawnAtLeast,
-             "\"Nouvelle série\" is not drawn at 48,240");
-    QVERIFY2(screen.drawnPixels(layout::quitter) >= drawnAtLeast,
-             "\"Quitter\" is not drawn at 304,240");
-    QVERIFY2(screen.drawnPixels(layout::consigne) == 0,
+    QVERIFY2(screen.drawnPixels(layout::of(Controle::demarre)) >= drawnAtLeast,
+             "\"Nouvelle série\" is not drawn where demarre stands");
+    QVERIFY2(screen.drawnPixels(layout::of(Controle::Button3)) >= drawnAtLeast,
+             "\"Quitter\" is not drawn where Button3 stands");
+    QVERIFY2(screen.drawnPixels(layout::of(Controle::consigne)) == 0,
              "something is drawn where the instruction goes, before any question");
-    QVERIFY2(noneDrawn(screen, keypad),
-             qPrintable("the keypad must be hidden at start: " + states(screen, keypad)));
+    QVERIFY2(noneDrawn(screen, keypad()),
+             qPrintable("the keypad must be hidden at start: " + states(screen, keypad())));
     QVERIFY2(
-        noneDrawn(screen, typing),
-        qPrintable("the edit box and its OK must be hidden at start: " + states(screen, typing)));
+        noneDrawn(screen, typing()),
+        qPrintable("the edit box and its OK must be hidden at start: " + states(screen, typing())));
 }
 
 void PlanibusEndToEnd::screenReaderFindsTheWindowAndPointAOnTheOrigin() {
@@ -420,26 +435,27 @@ void PlanibusEndToEnd::screenReaderFindsTheWindowAndPointAOnTheOrigin() {
 
 void PlanibusEndToEnd::newSeriesHidesItsButtonAndShowsTheInstruction() {
     QVERIFY(start_);
-    clickLayout(layout::demarre);
-    const bool hidden = waitForScreen(
-        [](const ScreenLayout& screen) { return screen.drawnPixels(layout::demarre) == 0; });
+    clickLayout(layout::of(Controle::demarre));
+    const bool hidden = waitForScreen([](const ScreenLayout& screen) {
+        return screen.drawnPixels(layout::of(Controle::demarre)) == 0;
+    });
     question_ = screenNow("planibus_first_question");
     QVERIFY2(hidden, "\"Nouvelle série\" is still drawn 5 s after a click on it");
-    QVERIFY2(question_->drawnPixels(layout::consigne) >= drawnAtLeast,
-             "no instruction drawn at 48,296 for the first question");
-    QVERIFY2(question_->drawnPixels(layout::quitter) >= drawnAtLeast,
+    QVERIFY2(question_->drawnPixels(layout::of(Controle::consigne)) >= drawnAtLeast,
+             "no instruction drawn in consigne for the first question");
+    QVERIFY2(question_->drawnPixels(layout::of(Controle::Button3)) >= drawnAtLeast,
              "\"Quitter\" is no longer drawn during the series");
 }
 
 void PlanibusEndToEnd::firstQuestionOffersExactlyOneWayToAnswer() {
     QVERIFY(question_);
     const ScreenLayout& screen = *question_;
-    const bool placing = allDrawn(screen, keypad) && noneDrawn(screen, typing);
-    const bool reading = allDrawn(screen, typing) && noneDrawn(screen, keypad);
+    const bool placing = allDrawn(screen, keypad()) && noneDrawn(screen, typing());
+    const bool reading = allDrawn(screen, typing()) && noneDrawn(screen, keypad());
     QVERIFY2(placing || reading,
              qPrintable("the first question must show either the keypad or the edit box with "
                         "its OK, not both nor a part: " +
-                        states(screen, keypad) + "; " + states(screen, typing)));
+                        states(screen, keypad()) + "; " + states(screen, typing())));
     if (placing) {
         checkPlacingQuestion(screen);
     } else {
@@ -480,11 +496,11 @@ void PlanibusEndToEnd::screenReaderHearsEachMoveOfPointAOnce() {
     QVERIFY2(!pointAPath_.isEmpty(), "point A was not found over AT-SPI");
     const QList<QPoint> nodes = nodesWithACross(*question_);
     QVERIFY2(nodes.size() == 1, "point A must stand on exactly one grid node");
-    const bool placing = allDrawn(*question_, keypad);
+    const bool placing = allDrawn(*question_, keypad());
     qsizetype changes = nodes.first() == QPoint(0, 0) ? 0 : 1;
     QString place = QStringLiteral("(%1;%2)").arg(nodes.first().x()).arg(nodes.first().y());
     if (placing) {
-        clickLayout(layout::droite);
+        clickLayout(layout::of(Controle::droite));
         ++changes;
         place = QStringLiteral("(1;0)");
     }
@@ -502,31 +518,33 @@ void PlanibusEndToEnd::checkPlacingQuestion(const ScreenLayout& screen) {
         QRect button;
         pictures::Bitmap glyph;
     } glyphs[] = {
-        {"haut", layout::haut, pictures::upGlyph()},
-        {"bas", layout::bas, pictures::downGlyph()},
-        {"gauche", layout::gauche, pictures::leftGlyph()},
-        {"droite", layout::droite, pictures::rightGlyph()},
-        {"symv", layout::symv, pictures::verticalReflectionGlyph()},
-        {"symh", layout::symh, pictures::horizontalReflectionGlyph()},
+        {"haut", layout::of(Controle::haut), pictures::upGlyph()},
+        {"bas", layout::of(Controle::bas), pictures::downGlyph()},
+        {"gauche", layout::of(Controle::gauche), pictures::leftGlyph()},
+        {"droite", layout::of(Controle::droite), pictures::rightGlyph()},
+        {"symv", layout::of(Controle::symv), pictures::verticalReflectionGlyph()},
+        {"symh", layout::of(Controle::symh), pictures::horizontalReflectionGlyph()},
     };
-    Problems problems = fixedGlyphPixelProblems(screen, layout::haut, layout::bas);
+    Problems problems =
+        fixedGlyphPixelProblems(screen, layout::of(Controle::haut), layout::of(Controle::bas));
     for (const auto& g : glyphs) {
         problems << glyphProblems(screen, g.button, g.glyph, g.name);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
-    QVERIFY2(screen.darkPixels(layout::valid1) >= 5, "valid1 shows no \"OK\" text");
-    QVERIFY2(screen.darkPixels(layout::coord) >= 10, "no target coordinates drawn at 192,336");
+    QVERIFY2(screen.darkPixels(layout::of(Controle::valid1)) >= 5, "valid1 shows no \"OK\" text");
+    QVERIFY2(screen.darkPixels(coordWithRoomForItsText()) >= 10,
+             "no target coordinates drawn in coord");
     const QList<QPoint> nodes = nodesWithACross(screen);
     QVERIFY2(nodes == QList<QPoint>{QPoint(0, 0)},
              "in a first placing question point A must stay alone on the origin");
     const Problems grid =
-        gridProblems(screen, drawnOverGrid(layout::crossOnOrigin, layout::letterAtStart));
+        gridProblems(screen, drawnOverGrid(layout::crossOnOrigin(), layout::letterAtStart()));
     QVERIFY2(grid.isEmpty(), qPrintable(joined(grid)));
 }
 
 void PlanibusEndToEnd::checkReadingQuestion(const ScreenLayout& screen) {
     qInfo("the first question is a reading question");
-    QVERIFY2(screen.darkPixels(layout::valid2) >= 5, "valid2 shows no \"OK\" text");
+    QVERIFY2(screen.darkPixels(layout::of(Controle::valid2)) >= 5, "valid2 shows no \"OK\" text");
     const QList<QPoint> nodes = nodesWithACross(screen);
     QVERIFY2(nodes.size() == 1,
              qPrintable(QString("point A must stand on exactly one grid node, found %1 crosses")
@@ -534,7 +552,7 @@ void PlanibusEndToEnd::checkReadingQuestion(const ScreenLayout& screen) {
     const QPoint node = nodes.first();
     qInfo("point A stands on (%d;%d)", node.x(), node.y());
     const QPoint cross = layout::crossOnNode(node.x(), node.y());
-    const QPoint letter = cross + layout::letterFromCross;
+    const QPoint letter = cross + layout::letterFromCross();
     QVERIFY2(letterShownAt(screen, letter),
              qPrintable("no letter A drawn above left of point A, at " + describe(letter)));
     const Problems grid = gridProblems(screen, drawnOverGrid(cross, letter));
@@ -563,7 +581,7 @@ QString PlanibusEndToEnd::openBox() {
         }
         if (showsTheEnd(before))
             return {};
-        for (const QRect ok : {layout::valid2, layout::valid1}) {
+        for (const QRect ok : {layout::of(Controle::valid2), layout::of(Controle::valid1)}) {
             if (before.drawnPixels(ok) >= drawnAtLeast)
                 clickLayout(ok);
         }
@@ -582,7 +600,7 @@ QString PlanibusEndToEnd::openBox() {
 // The instruction as drawn: it changes at each step of a question, and lies
 // where no tooltip of the OK buttons reaches.
 QImage PlanibusEndToEnd::shownInstruction(const ScreenLayout& screen) const {
-    return screen.part(layout::consigne);
+    return screen.part(layout::of(Controle::consigne));
 }
 
 void PlanibusEndToEnd::noteCentring(const QString& box) {
@@ -617,7 +635,7 @@ bool PlanibusEndToEnd::seriesOver() {
 // stands, as at the start.
 bool PlanibusEndToEnd::showsTheWindow(const ScreenLayout& screen) const {
     return start_ && screen.windowColour() == start_->windowColour() &&
-           screen.showsWindowColour(layout::repereMargin);
+           screen.showsWindowColour(layout::repereMargin());
 }
 
 void PlanibusEndToEnd::aClickOnTheWindowLeavesTheBoxOnTopWithTheKeyboard() {
@@ -737,7 +755,7 @@ void PlanibusEndToEnd::everyBoxOfTheSeriesIsCentredFrameIncluded() {
 void PlanibusEndToEnd::quitEndsTheProgramWithCodeZero() {
     QVERIFY2(program_.state() == QProcess::Running,
              qPrintable("planibus is no longer running: " + programOutput()));
-    clickLayout(layout::quitter);
+    clickLayout(layout::of(Controle::Button3));
     QVERIFY2(program_.waitForFinished(exitTimeoutMs),
              "planibus is still running 5 s after a click on \"Quitter\"");
     // A sanitizer's report ends the program with a non-zero code; say what it said.

@@ -9,7 +9,7 @@ from pathlib import Path
 
 import pyatspi
 
-from session import start, stop, wait_for
+from desktop.session import start, stop, wait_for
 
 TITLE = "PLANIBUS"
 BOX_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
@@ -52,7 +52,7 @@ class Program:
 
     def __enter__(self):
         self.process = start([self.program], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self
 
     def __exit__(self, *_):

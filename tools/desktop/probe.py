@@ -7,17 +7,12 @@ of the window after a click behind it, and how "Quitter" ends it."""
 import subprocess
 import time
 
-from session import SCREEN, start as start_process, stop, wait_for
+from desktop.layout import Layout
+from desktop.session import SCREEN, start as start_process, stop, wait_for
+from desktop.table import describe_frame, describe_offsets
 
 TITLE = "PLANIBUS"
 BOX_TITLE = "planibus"  # the application title the boxes carry: the program's name
-
-# Layout points (client area), as the window's layout table places them.
-DEMARRE = (48 + 64, 240 + 16)
-QUITTER = (304 + 56, 240 + 16)
-VALID1 = (376 + 12, 368 + 12)
-VALID2 = (288 + 12, 336 + 12)
-BACKGROUND = (20, 420)  # no control there, and clear of a centred box
 
 
 def settled(read, timeout=3, still=0.4):
@@ -38,12 +33,13 @@ class ProgramProbe:
     def __init__(self, x, program):
         self.x = x
         self.program = program
+        self.layout = Layout()
         self.process = None
         self.window = None
 
     def start(self):
         self.process = start_process([self.program], env=self.x.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         found = wait_for(lambda: self.x.windows_titled(TITLE), 10)
         self.window = found[0] if found else None
         return self.window is not None
@@ -58,6 +54,9 @@ class ProgramProbe:
 
     def click_layout(self, point):
         self.x.click(*self.client_point(point))
+
+    def click_control(self, name):
+        self.click_layout(self.layout.centre(name))
 
     # Maximised once the desktop has done with the window: its frame has
     # stopped moving.
@@ -74,8 +73,7 @@ class ProgramProbe:
         if not self.start():
             return "no window"
         settled(lambda: self.x.client_rect(self.window), timeout=4, still=0.8)
-        self.x.run("wmctrl", "-i", "-r", hex(self.window), "-b",
-                   "remove,maximized_vert,maximized_horz")
+        self.x.unmaximise(self.window)
         frame = settled(lambda: self.x.frame_rect(self.window), timeout=4, still=0.8)
         self.end()
         return describe_frame(frame)
@@ -88,8 +86,8 @@ class ProgramProbe:
         shows; "Nouvelle série" starts a series whenever none runs, and where
         it stands nothing is shown during one."""
         for _ in range(6):
-            for button in (DEMARRE, VALID1, VALID2):
-                self.click_layout(button)
+            for button in ("demarre", "valid1", "valid2"):
+                self.click_control(button)
                 found = wait_for(self.boxes, 0.6)
                 if found:
                     return found[0]
@@ -106,7 +104,8 @@ class ProgramProbe:
     # the keys must still reach it (the program passes them on to the box
     # when the desktop gives the keyboard to the window).
     def stays_on_top(self, box):
-        self.click_layout(BACKGROUND)
+        # Where no control stands, and no box centred on the screen.
+        self.click_layout(self.layout.bare_corner())
         time.sleep(0.5)  # a measurement, not a test: the desktop's answer to the click
         stacking = self.x.stacking()
         above = box in stacking and self.window in stacking and \
@@ -119,16 +118,17 @@ class ProgramProbe:
         if box not in self.boxes():
             return
         if self.x.active() != box:
-            self.x.run("xdotool", "windowactivate", "--sync", str(box))
+            self.x.activate(box)
+            wait_for(lambda: self.x.active() == box, 2)
         self.x.key("Return")
         if not wait_for(lambda: box not in self.boxes(), 2):
-            self.x.run("wmctrl", "-i", "-c", hex(box))
+            self.x.close_window(box)
             wait_for(lambda: box not in self.boxes(), 2)
 
     def quit_status(self):
         for box in self.boxes():
             self.close_box(box)
-        self.click_layout(QUITTER)
+        self.click_control("Button3")
         try:
             return self.process.wait(5)
         except subprocess.TimeoutExpired:
@@ -156,18 +156,3 @@ class ProgramProbe:
         self.end()
         return row
 
-
-def describe_offsets(offsets):
-    known = [o for o in offsets if o]
-    if not known:
-        return "no box"
-    worst = max(known, key=lambda o: abs(o[0]) + abs(o[1]))
-    centred = sum(abs(dx) <= 3 and abs(dy) <= 3 for dx, dy in known)
-    return f"{centred}/{len(offsets)} within 3 px, worst {worst[0]:+d},{worst[1]:+d}"
-
-
-def describe_frame(frame):
-    if not frame:
-        return "unknown"
-    x, y, w, h = frame
-    return f"{w}x{h} at {x},{y}"

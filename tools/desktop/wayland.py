@@ -17,7 +17,9 @@ import time
 import uuid
 from pathlib import Path
 
-from session import start, end_on_terminate, DesktopError, SCREEN, stop, wait_for
+from desktop import ROOT
+from desktop.session import start, end_on_terminate, DesktopError, SCREEN, stop, wait_for
+from desktop.table import describe_frame, describe_offsets
 
 OUTPUT = SCREEN
 # On the maximised main window, clear of its controls and of a box, wherever
@@ -48,14 +50,13 @@ class Compositor:
             env["XDG_DATA_DIRS"] = self.data_dir + ":" + env.get("XDG_DATA_DIRS",
                                                                  "/usr/local/share:/usr/share")
         bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                               text=True)
+                    env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.processes.append(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         socket = "planibus-" + self.name
         self.log = open(self.folder / "compositor.log", "w+")
         self.processes.append(start(self.command(socket), env=env,
-                                               stdout=self.log, stderr=subprocess.STDOUT))
+                                    stdout=self.log, stderr=subprocess.STDOUT))
         if not wait_for(lambda: (runtime / socket).exists(), 15):
             self.__exit__()
             raise DesktopError(self.name + " made no Wayland socket")
@@ -124,7 +125,7 @@ class Compositor:
         if self.name != "kwin_wayland":
             return "no input for it"
         process = start([program], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+                        stderr=subprocess.DEVNULL)
         try:
             if not wait_for(lambda: [w for w in self.kwin_windows() or []
                                      if w["caption"] == "PLANIBUS"], 10):
@@ -135,8 +136,9 @@ class Compositor:
             main = [w for w in self.kwin_windows() or [] if w["caption"] == "PLANIBUS"]
         finally:
             stop(process)
-        return f"{main[0]['w']}x{main[0]['h']} at {main[0]['x']},{main[0]['y']}" if main \
-            else "no window"
+        if not main:
+            return "no window"
+        return describe_frame((main[0]["x"], main[0]["y"], main[0]["w"], main[0]["h"]))
 
     def kwin_activate(self, caption):
         tag = "planibus-" + uuid.uuid4().hex
@@ -167,7 +169,7 @@ class Compositor:
         # AT-SPI keeps the session bus it first finds for the whole process:
         # one process per compositor (see main below).
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
-        from accessible import Program
+        from desktop.accessible import Program
         maximised = 0
         for _ in range(starts):
             with Program(program, self.env) as app:
@@ -185,7 +187,7 @@ class Compositor:
                 offsets.append(self.box_offset())
                 on_top.append(self.stays_on_top(app))
                 app.close_box()
-            row["offset"] = describe(offsets)
+            row["offset"] = describe_offsets(offsets)
             row["on_top"] = ", ".join(
                 f"{what} {sum(told)}/{len(told)}" if told else f"{what}: cannot tell"
                 for what, told in (("above", [a for a, _ in on_top if a is not None]),
@@ -197,7 +199,7 @@ class Compositor:
         """The icon KWin shows in the main window's title bar: on Wayland it
         takes the one of the desktop entry the window's app id names."""
         process = start([program], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+                        stderr=subprocess.DEVNULL)
         try:
             main = wait_for(lambda: [w for w in self.kwin_windows() or []
                                      if w["caption"] == "PLANIBUS"], 10)
@@ -266,20 +268,10 @@ class Compositor:
         self.remote.NotifyPointerButton(left_button, False)
 
 
-def describe(offsets):
-    known = [o for o in offsets if o]
-    if not offsets:
-        return "no box"
-    if not known:
-        return f"{len(offsets)} boxes, place unknown"
-    worst = max(known, key=lambda o: abs(o[0]) + abs(o[1]))
-    centred = sum(abs(dx) <= 3 and abs(dy) <= 3 for dx, dy in known)
-    return f"{centred}/{len(offsets)} within 3 px, worst {worst[0]:+d},{worst[1]:+d}"
-
-
 def measure_in_own_process(name, program, starts, boxes, data_dir=""):
-    measuring = start([sys.executable, __file__, name, program, str(starts), str(boxes),
-                       data_dir], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    measuring = start([sys.executable, "-m", "desktop.wayland", name, program, str(starts),
+                       str(boxes), data_dir], env=dict(os.environ, PYTHONPATH=str(ROOT / "tools")),
+                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         out, err = measuring.communicate(timeout=900)
     finally:
