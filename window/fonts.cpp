@@ -50,6 +50,8 @@ void drawAheadOfTime(const QFont& font, std::initializer_list<const char*> texts
         // The window's own pixel format, so the glyphs cached are those it draws.
         QImage scratch(std::max(1, metrics.horizontalAdvance(caption)), metrics.height(),
                        QImage::Format_RGB32);
+        // Blending the glyphs reads the pixels below them: they must be set.
+        scratch.fill(Qt::white);
         QPainter painter(&scratch);
         painter.setFont(font);
         painter.drawText(0, metrics.ascent(), caption);
