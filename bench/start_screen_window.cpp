@@ -67,7 +67,7 @@ private:
     static void drawText(QPainter& painter, Controle c, int flags) {
         const planibus::window::ControlLayout& row = storedRow(c);
         painter.setClipRect(row.rect);
-        painter.drawText(row.rect, Qt::AlignLeft | Qt::AlignTop | flags,
+        painter.drawText(row.rect, static_cast<int>(Qt::AlignLeft | Qt::AlignTop) | flags,
                          QString::fromUtf8(row.text));
         painter.setClipping(false);
     }
