@@ -26,7 +26,9 @@ using planibus::Controle;
 // One series of the plan: placing questions only.
 std::vector<planibus::Question> plannedSeries() {
     std::vector<planibus::Question> series;
-    int x = 0, y = 0; // A starts each series on the origin
+    // A starts each series on the origin.
+    int x = 0;
+    int y = 0;
     for (int question = 1; question <= planibus::questionsParSerie; ++question) {
         const bool right = question % 2 == 1;
         right ? ++y : ++x;

@@ -32,18 +32,18 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <map>
 #include <poll.h>
-#include <signal.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,7 +66,7 @@ constexpr double keyHeldAtMostMs = 400;
 double nowMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 int ignoreXErrors(Display*, XErrorEvent*) {
@@ -183,7 +183,8 @@ public:
         // majflt are the 10th and 12th fields of the line.
         std::istringstream fields(line.substr(line.rfind(')') + 2));
         std::string field;
-        long minor = 0, major = 0;
+        long minor = 0;
+        long major = 0;
         for (int i = 3; i <= 12 && fields >> field; ++i) {
             if (i == 10)
                 minor = std::atol(field.c_str());
@@ -219,12 +220,14 @@ public:
             if (verb == "end")
                 return;
             if (verb == "click") {
-                int x = 0, y = 0;
+                int x = 0;
+                int y = 0;
                 std::string label;
                 line >> x >> y >> label;
                 click(x, y, label);
             } else if (verb == "key") {
-                std::string key, label;
+                std::string key;
+                std::string label;
                 line >> key >> label;
                 press(XStringToKeysym(key.c_str()), label);
             }
@@ -264,7 +267,8 @@ public:
 
 private:
     void click(int x, int y, const std::string& label) {
-        int rootX = 0, rootY = 0;
+        int rootX = 0;
+        int rootY = 0;
         Window child = 0;
         XTranslateCoordinates(display_, mainWindow_, root_, x, y, &rootX, &rootY, &child);
         XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
@@ -349,7 +353,8 @@ private:
         if (w.owner < 0) {
             Atom type = 0;
             int format = 0;
-            unsigned long count = 0, after = 0;
+            unsigned long count = 0;
+            unsigned long after = 0;
             unsigned char* data = nullptr;
             w.owner = 0;
             if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type,
@@ -391,7 +396,8 @@ int main(int argc, char** argv) {
     if (argc < 4)
         return usage();
     const std::string mode = argv[1];
-    const bool shots = mode == "shots", shot = mode == "shot";
+    const bool shots = mode == "shots";
+    const bool shot = mode == "shot";
     const int separator = shots || shot ? 3 : 2;
     if ((mode != "start" && mode != "clicks" && !shots && !shot) || argc < separator + 2 ||
         std::strcmp(argv[separator], "--") != 0)

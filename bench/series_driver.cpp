@@ -92,7 +92,9 @@ void answer(Tfm& fm, bool right) {
 
 void printMemory(int series) {
     std::ifstream status("/proc/self/status");
-    std::string line, rss = "nan", anon = "nan";
+    std::string line;
+    std::string rss = "nan";
+    std::string anon = "nan";
     while (std::getline(status, line)) {
         std::istringstream words(line);
         std::string field;

@@ -121,7 +121,7 @@ def main():
         if not rss:
             continue
         if n == "1":
-            rows.append((f"after 1 series: RSS · anon (MiB, medians)", "", "",
+            rows.append(("after 1 series: RSS · anon (MiB, medians)", "", "",
                          f"{median(rss) / 1024:.1f} · {median(anon) / 1024:.1f}", ""))
             continue
         growth = f"+{median(rss) - median(first):.0f} · +{median(anon) - median(first_anon):.0f} KiB"

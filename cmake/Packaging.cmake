@@ -42,6 +42,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # planibus_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window calls two of Qt's private functions (pointer_crossings.cpp), which
+# any Qt release may change: dpkg-shlibdeps pins the package to the Qt it was
+# built with (qt6-base-abi (= ...)), and scripts/package fails without that pin.
+# They stay because "Nouvelle série" shown the plain way, asking the X server
+# where the pointer is at each control, is over its goal (README, Performance).
 # The font that stands in for Comic Sans MS, and Qt's French texts: loaded at
 # run time, so no library dependency names them. Qt's X11 and offscreen
 # platforms come with libqt6gui6, which the libraries' dependencies name.

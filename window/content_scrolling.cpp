@@ -72,19 +72,19 @@ void ContentScrolling::makeScrollArea() {
 }
 
 bool ContentScrolling::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Resize) {
-        // The desktop resizes the window (maximised at start) and may have it
-        // painted straight after, before a scroll area would have caught up.
+    // The desktop resizes the window (maximised at start) and may have it
+    // painted straight after, before a scroll area would have caught up.
+    const bool resized = watched == &window_ && event->type() == QEvent::Resize;
+    // Before the frame this exposure paints, which must show the bars if the
+    // window came on the screen smaller than its content.
+    const bool exposedUnscrolled =
+        watched == window_.windowHandle() && event->type() == QEvent::Expose && area_ == nullptr;
+    if (resized || exposedUnscrolled) {
         fit();
     } else if (watched == &window_ && event->type() == QEvent::Show && !watchingExposure_ &&
                window_.windowHandle() != nullptr) {
         watchingExposure_ = true;
         window_.windowHandle()->installEventFilter(this);
-    } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
-               area_ == nullptr) {
-        // Before the frame this exposure paints, which must show the bars if
-        // the window came on the screen smaller than its content.
-        fit();
     }
     return false;
 }

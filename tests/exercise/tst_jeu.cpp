@@ -19,6 +19,17 @@ const QString scoreTen = "C'est terminé. Votre score est 10 sur 10";
 const QString scoreZero = "C'est terminé. Votre score est 0 sur 10";
 const QString wrongPlace = QString::fromUtf8(textes::placementFaux);
 
+// The writes that show one kind of question's controls and hide the other's:
+// for placing, the keypad, its OK and the target; for reading, its OK and box.
+QStringList answerControlsFor(bool placing) {
+    const QString shown = placing ? "1" : "0";
+    const QString hidden = placing ? "0" : "1";
+    QStringList writes;
+    for (const char* name : {"haut", "bas", "droite", "gauche", "symv", "symh", "valid1", "coord"})
+        writes << QString("Visible %1 %2").arg(name, shown);
+    return writes << "Visible valid2 " + hidden << "Visible rep " + hidden;
+}
+
 } // namespace
 
 class TestJeu : public QObject {
@@ -145,20 +156,11 @@ void TestJeu::placingQuestionShowsTargetAndKeypad() {
     p.jeu.afficherJeu(true);
     p.ecran.clearLog();
     p.jeu.poserQuestion();
-    const QStringList expected = {
+    QStringList expected = {
         "Caption consigne Déplacer le point A pour que ses coordonnées soient :",
         "Caption coord " + cible,
-        "Visible haut 1",
-        "Visible bas 1",
-        "Visible droite 1",
-        "Visible gauche 1",
-        "Visible symv 1",
-        "Visible symh 1",
-        "Visible valid1 1",
-        "Visible coord 1",
-        "Visible valid2 0",
-        "Visible rep 0",
     };
+    expected << answerControlsFor(true);
     QCOMPARE(qs(p.ecran.log()), expected);
 }
 
@@ -183,24 +185,9 @@ void TestJeu::readingQuestionPutsAOnItsPointAndClearsTheBox() {
     p.jeu.afficherJeu(true);
     p.ecran.clearLog();
     p.jeu.poserQuestion();
-    const QStringList expected = {
-        "Caption consigne Quelles sont les coordonnées du point A ?",
-        "Visible haut 0",
-        "Visible bas 0",
-        "Visible droite 0",
-        "Visible gauche 0",
-        "Visible symv 0",
-        "Visible symh 0",
-        "Visible valid1 0",
-        "Visible coord 0",
-        "Visible valid2 1",
-        "Visible rep 1",
-        "Text ",
-        "Top pt 335",
-        "Left pt 810",
-        "Top nom 320",
-        "Left nom 800",
-    };
+    QStringList expected = {"Caption consigne Quelles sont les coordonnées du point A ?"};
+    expected << answerControlsFor(false);
+    expected << QStringList{"Text ", "Top pt 335", "Left pt 810", "Top nom 320", "Left nom 800"};
     QCOMPARE(qs(p.ecran.log()), expected);
     QCOMPARE(qs(p.ecran.Text()), QString());
 }
@@ -312,30 +299,11 @@ void TestJeu::endOfSeriesRestoresTheRestingState() {
     p.ecran.clearLog();
     p.answerRight();
     QCOMPARE(instructionWhileScoreUp, QString("Quelles sont les coordonnées du point A ?"));
-    const QStringList expected = {
-        "ShowMessage " + scoreTen,
-        "Visible pt 0",
-        "Visible nom 0",
-        "Visible repere 0",
-        "Visible consigne 0",
-        "Visible demarre 1",
-        "Visible haut 0",
-        "Visible bas 0",
-        "Visible droite 0",
-        "Visible gauche 0",
-        "Visible symv 0",
-        "Visible symh 0",
-        "Visible valid1 0",
-        "Visible coord 0",
-        "Visible valid2 1",
-        "Visible rep 1",
-        "Visible valid2 0",
-        "Visible rep 0",
-        "Top pt 310",
-        "Left pt 706",
-        "Top nom 295",
-        "Left nom 696",
-    };
+    QStringList expected = {"ShowMessage " + scoreTen, "Visible pt 0",       "Visible nom 0",
+                            "Visible repere 0",        "Visible consigne 0", "Visible demarre 1"};
+    expected << answerControlsFor(false);
+    expected << QStringList{"Visible valid2 0", "Visible rep 0", "Top pt 310",
+                            "Left pt 706",      "Top nom 295",   "Left nom 696"};
     QCOMPARE(qs(p.ecran.log()), expected);
     QCOMPARE(int(p.jeu.numero()), 1);
     QCOMPARE(int(p.jeu.score()), 0);

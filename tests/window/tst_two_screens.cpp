@@ -9,6 +9,7 @@
 #include "window/desktop/start_up.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>

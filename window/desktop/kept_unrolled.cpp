@@ -97,7 +97,8 @@ void KeptUnrolled::askToUnroll() const {
     const xcb_window_t root = rootOf(connection_, window_);
     if (root == XCB_WINDOW_NONE)
         return;
-    constexpr uint32_t remove = 0, fromApplication = 1;
+    constexpr uint32_t remove = 0;
+    constexpr uint32_t fromApplication = 1;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
