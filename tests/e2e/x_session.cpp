@@ -45,14 +45,15 @@ QList<WindowManager> knownWindowManagers() {
     return managers;
 }
 
-QString readDisplayNumber(QProcess& server, QDeadlineTimer deadline) {
+// The first line `process` writes on its standard output, once it has.
+QString readLine(QProcess& process, QDeadlineTimer deadline) {
     QByteArray output;
     while (!output.contains('\n') && !deadline.hasExpired()) {
-        if (server.state() == QProcess::NotRunning) {
+        if (process.state() == QProcess::NotRunning) {
             break;
         }
-        server.waitForReadyRead(int(deadline.remainingTime()));
-        output += server.readAllStandardOutput();
+        process.waitForReadyRead(int(deadline.remainingTime()));
+        output += process.readAllStandardOutput();
     }
     return QString::fromLatin1(output).trimmed();
 }
@@ -90,8 +91,9 @@ XSession::~XSession() {
 
 QString XSession::missingTool() const {
     const QString manager = windowManager_.command.value(0);
-    for (const QString& tool : {QString("Xvfb"), manager, QString("xdotool"), QString("xwininfo"),
-                                QString("xprop"), QString("xrandr")}) {
+    for (const QString& tool :
+         {QString("Xvfb"), manager, QString("dbus-daemon"), QString("xdotool"), QString("xwininfo"),
+          QString("xprop"), QString("xrandr")}) {
         if (!tool.isEmpty() && QStandardPaths::findExecutable(tool).isEmpty()) {
             return tool;
         }
@@ -100,7 +102,7 @@ QString XSession::missingTool() const {
 }
 
 bool XSession::start(QString* error) {
-    if (startServer(error) && startWindowManager(error)) {
+    if (startServer(error) && startBus(error) && startWindowManager(error)) {
         return true;
     }
     stop();
@@ -109,8 +111,10 @@ bool XSession::start(QString* error) {
 
 void XSession::stop() {
     stopProcess(windowManagerProcess_);
+    stopProcess(bus_);
     stopProcess(server_);
     display_.clear();
+    busAddress_.clear();
 }
 
 QProcessEnvironment XSession::environment() const {
@@ -128,7 +132,7 @@ bool XSession::startServer(QString* error) {
         *error = "Xvfb did not start: " + server_.errorString();
         return false;
     }
-    const QString number = readDisplayNumber(server_, QDeadlineTimer(startTimeoutMs));
+    const QString number = readLine(server_, QDeadlineTimer(startTimeoutMs));
     bool isNumber = false;
     number.toInt(&isNumber);
     if (!isNumber) {
@@ -140,11 +144,37 @@ bool XSession::startServer(QString* error) {
     return true;
 }
 
+// The services the bus starts (xfwm4's settings daemon) get its environment.
+bool XSession::startBus(QString* error) {
+    if (!settings_.isValid()) {
+        *error = "no folder for the window manager's settings: " + settings_.errorString();
+        return false;
+    }
+    QProcessEnvironment environment = this->environment();
+    environment.insert("XDG_CONFIG_HOME", settings_.path());
+    endWithTheTest(bus_);
+    bus_.setProcessEnvironment(environment);
+    bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    if (!bus_.waitForStarted(startTimeoutMs)) {
+        *error = "dbus-daemon did not start: " + bus_.errorString();
+        return false;
+    }
+    busAddress_ = readLine(bus_, QDeadlineTimer(startTimeoutMs));
+    if (busAddress_.isEmpty()) {
+        *error = "dbus-daemon gave no address within 5 s";
+        return false;
+    }
+    return true;
+}
+
 bool XSession::startWindowManager(QString* error) {
     QProcess& manager = windowManagerProcess_;
     const QString& name = windowManager_.name;
     endWithTheTest(manager);
-    manager.setProcessEnvironment(environment());
+    QProcessEnvironment environment = this->environment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
+    environment.insert("XDG_CONFIG_HOME", settings_.path());
+    manager.setProcessEnvironment(environment);
     manager.start(windowManager_.command.first(), windowManager_.command.mid(1));
     if (!manager.waitForStarted(startTimeoutMs)) {
         *error = name + " did not start: " + manager.errorString();

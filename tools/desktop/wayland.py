@@ -18,7 +18,8 @@ import uuid
 from pathlib import Path
 
 from desktop import ROOT
-from desktop.session import start, end_on_terminate, DesktopError, SCREEN, stop, wait_for
+from desktop.session import (start, start_session_bus, end_on_terminate, DesktopError, SCREEN,
+                             stop, wait_for)
 from desktop.table import describe_frame, describe_offsets
 
 OUTPUT = SCREEN
@@ -49,10 +50,8 @@ class Compositor:
         if self.data_dir:
             env["XDG_DATA_DIRS"] = self.data_dir + ":" + env.get("XDG_DATA_DIRS",
                                                                  "/usr/local/share:/usr/share")
-        bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                    env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        bus, env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(env)
         self.processes.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         socket = "planibus-" + self.name
         self.log = open(self.folder / "compositor.log", "w+")
         self.processes.append(start(self.command(socket), env=env,
