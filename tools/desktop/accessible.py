@@ -46,12 +46,13 @@ def showing(node):
 
 
 class Program:
-    def __init__(self, program, env):
-        self.program, self.env = program, env
+    def __init__(self, program, env, wrapper=()):
+        """`wrapper`: a command that runs the program, given as its last argument."""
+        self.program, self.env, self.wrapper = program, env, list(wrapper)
         self.process = None
 
     def __enter__(self):
-        self.process = start([self.program], env=self.env,
+        self.process = start(self.wrapper + [self.program], env=self.env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return self
 

@@ -14,10 +14,10 @@ import subprocess
 import sys
 import tempfile
 import time
-import uuid
 from pathlib import Path
 
 from desktop import ROOT
+from desktop.kwin import run_script
 from desktop.session import (start, start_session_bus, end_on_terminate, DesktopError, SCREEN,
                              stop, wait_for)
 from desktop.table import describe_frame, describe_offsets
@@ -89,21 +89,18 @@ class Compositor:
         """Each window KWin manages: caption, frame, active, stacking place."""
         if self.name != "kwin_wayland":
             return None
-        tag = "planibus-" + uuid.uuid4().hex
-        script = self.folder / (tag + ".js")
-        script.write_text(
-            "var out = [];\n"
-            "var all = workspace.clientList();\n"
-            "for (var i = 0; i < all.length; i++) { var c = all[i], g = c.frameGeometry;\n"
-            "  out.push({caption: c.caption, x: g.x, y: g.y, w: g.width, h: g.height,\n"
-            "    active: workspace.activeClient === c, stacking: c.stackingOrder,\n"
-            "    icon: String(c.icon)}); }\n"
-            f"print('{tag} ' + JSON.stringify(out));\n")
-        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
-        self.kwin_call("start")
-        line = wait_for(lambda: self.logged(tag), 3)
-        self.kwin_call("unloadScript", f"string:{tag}")
-        return json.loads(line.split(tag + " ", 1)[1]) if line else None
+        line = []
+        run_script(self.env, self.folder,
+                   "var out = [];\n"
+                   "var all = workspace.clientList();\n"
+                   "for (var i = 0; i < all.length; i++) { var c = all[i], g = c.frameGeometry;\n"
+                   "  out.push({caption: c.caption, x: g.x, y: g.y, w: g.width, h: g.height,\n"
+                   "    active: workspace.activeClient === c, stacking: c.stackingOrder,\n"
+                   "    icon: String(c.icon)}); }\n"
+                   "print(tag + ' ' + JSON.stringify(out));\n",
+                   until=lambda tag: line.append((tag, wait_for(lambda: self.logged(tag), 3))))
+        tag, found = line[0]
+        return json.loads(found.split(tag + " ", 1)[1]) if found else None
 
     def kwin_restore(self, caption):
         self.kwin_run(f"var all = workspace.clientList();\n"
@@ -111,13 +108,8 @@ class Compositor:
                       f"  if (all[i].caption === {json.dumps(caption)}) all[i].setMaximize(false, false);\n")
 
     def kwin_run(self, code):
-        tag = "planibus-" + uuid.uuid4().hex
-        script = self.folder / (tag + ".js")
-        script.write_text(code + f"print('{tag} done');\n")
-        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
-        self.kwin_call("start")
-        wait_for(lambda: self.logged(tag), 3)
-        self.kwin_call("unloadScript", f"string:{tag}")
+        run_script(self.env, self.folder, code + "print(tag + ' done');\n",
+                   until=lambda tag: wait_for(lambda: self.logged(tag), 3))
 
     def restored_frame(self, program):
         """The frame once un-maximised; where it stands is the compositor's choice."""
@@ -140,22 +132,9 @@ class Compositor:
         return describe_frame((main[0]["x"], main[0]["y"], main[0]["w"], main[0]["h"]))
 
     def kwin_activate(self, caption):
-        tag = "planibus-" + uuid.uuid4().hex
-        script = self.folder / (tag + ".js")
-        script.write_text(
-            "var all = workspace.clientList();\n"
-            "for (var i = 0; i < all.length; i++)\n"
-            f"  if (all[i].caption === {json.dumps(caption)}) workspace.activeClient = all[i];\n"
-            f"print('{tag} done');\n")
-        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
-        self.kwin_call("start")
-        wait_for(lambda: self.logged(tag), 3)
-        self.kwin_call("unloadScript", f"string:{tag}")
-
-    def kwin_call(self, method, *arguments):
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
-                        "/Scripting", "org.kde.kwin.Scripting." + method, *arguments],
-                       env=self.env, capture_output=True, timeout=5)
+        self.kwin_run("var all = workspace.clientList();\n"
+                      "for (var i = 0; i < all.length; i++)\n"
+                      f"  if (all[i].caption === {json.dumps(caption)}) workspace.activeClient = all[i];\n")
 
     def logged(self, tag):
         self.log.flush()
@@ -267,8 +246,9 @@ class Compositor:
         self.remote.NotifyPointerButton(left_button, False)
 
 
-def measure_in_own_process(name, program, starts, boxes, data_dir=""):
-    measuring = start([sys.executable, "-m", "desktop.wayland", name, program, str(starts),
+def measure_in_own_process(name, program, starts, boxes, data_dir="", module="desktop.wayland"):
+    """The row `module`'s main measures and prints, run as a process of its own."""
+    measuring = start([sys.executable, "-m", module, name, program, str(starts),
                        str(boxes), data_dir], env=dict(os.environ, PYTHONPATH=str(ROOT / "tools")),
                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
