@@ -16,7 +16,9 @@ with the keyboard after a click on the main window behind it, the status
 under that window manager; on KWin's Wayland, the title bar's icon from the
 build tree and installed. On two screens, each check is made with the window
 on each screen, and the projector is unplugged under an open box; on GNOME
-Shell, the platform Qt chose, and whether the box is attached to the window.
+Shell, the platform Qt chose, whether the box is attached to the window, and
+taps from the shell's virtual touchscreen: the first of a session, one step
+of point A a tap on a speed button, a box closed by a tap on its OK.
 Kept out of the test command: it takes a few minutes.
 
 The program is build/app/planibus, built first with the end-to-end test and
@@ -109,6 +111,7 @@ COLUMNS = [
     ("offset", "box centre offset (dx,dy)"),
     ("on_top", "box on top after a click behind"),
     ("quit", "Quitter's status"),
+    ("touch", "taps"),
     ("sent", "sent to the projector by"),
     ("unplugged", "projector unplugged under a box"),
     ("e2e", "end-to-end test"),

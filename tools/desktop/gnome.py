@@ -189,10 +189,11 @@ class Shell:
             devices.pointer.notify_button(now(), 1, Clutter.ButtonState.RELEASED); true;""")
 
     def tap(self, point):
+        """A finger's tap: down for a tenth of a second, as a pupil's lasts."""
         x, y = point
-        self.eval(DEVICES_JS + f"""
-            devices.touch.notify_touch_down(now(), 0, {x}, {y});
-            devices.touch.notify_touch_up(now(), 0); true;""")
+        self.eval(DEVICES_JS + f"devices.touch.notify_touch_down(now(), 0, {x}, {y}); true;")
+        time.sleep(0.1)
+        self.eval(DEVICES_JS + "devices.touch.notify_touch_up(now(), 0); true;")
 
     def press_return(self):
         self.eval(DEVICES_JS + """
@@ -240,7 +241,7 @@ class Measure:
                 if main:
                     platforms.add("X11" if main["x11"] else "Wayland")
         row = {"maximised": f"{maximised}/{starts}", "platform": ", ".join(sorted(platforms)),
-               "restored": self.restored()}
+               "restored": self.restored(), "touch": self.touch()}
         with self.run() as app:
             if not self.main_window(app):
                 row["offset"] = "no window"
@@ -265,6 +266,16 @@ class Measure:
             row["quit"] = app.quit()
         return row
 
+    def touch(self):
+        with self.run() as app:
+            main = self.main_window(app)
+            if not main:
+                return "no window"
+            if self.shell.session_type == "x11":
+                # Its virtual touchscreen there stands on XTest, which has no touch.
+                return "the shell sends no taps on X11"
+            return Touch(self.shell, app).measure()
+
     def restored(self):
         with self.run() as app:
             if not self.main_window(app):
@@ -285,6 +296,93 @@ class Measure:
         above = bool(main and box) and box[0]["stacking"] > main[0]["stacking"]
         self.shell.press_return()
         return above, bool(wait_for(lambda: not app.box(), 2, interval=0.1))
+
+
+# Taps on the speed buttons of a placing question, each one step of point A.
+TAPS = (("Déplacer A vers la droite", (1, 0)), ("Déplacer A vers la droite", (1, 0)),
+        ("Déplacer A vers le haut", (0, 1)), ("Déplacer A vers la gauche", (-1, 0)),
+        ("Déplacer A vers le bas", (0, -1)), ("Déplacer A vers le bas", (0, -1)))
+
+
+def place_of(description):
+    """"(x;y)" as (x, y), or None."""
+    try:
+        x, y = description.strip("()").split(";")
+        return int(x), int(y)
+    except (AttributeError, ValueError):
+        return None
+
+
+class Touch:
+    """Taps from the shell's virtual touchscreen, where the program's controls
+    stand on the screen: as AT-SPI tells for an X11 client; for a Wayland
+    client, which knows no place of its own, from its window's corner, inside
+    the frame Qt draws around it (as wide on each side as at the bottom)."""
+
+    def __init__(self, shell, app):
+        self.shell, self.app = shell, app
+
+    def corner(self, frame, title):
+        window = self.shell.window(title)
+        if not window or window["x11"]:
+            return 0, 0
+        size = self.app.size_of(frame)
+        if not size:
+            return None
+        side = (window["w"] - size[0]) // 2
+        return window["x"] + side, window["y"] + window["h"] - size[1] - side
+
+    def tap(self, frame, name, title="PLANIBUS"):
+        """Taps the button `name` of `frame`, the shell's window `title`."""
+        button = self.app.button(frame, name)
+        centre = button and self.app.screen_centre(button)
+        corner = centre and self.corner(frame, title)
+        if corner:
+            self.shell.tap((corner[0] + centre[0], corner[1] + centre[1]))
+        return bool(corner)
+
+    def main(self):
+        frames = self.app.frames("PLANIBUS")
+        return frames[0] if frames else None
+
+    def steps(self):
+        """Taps on the speed buttons: how many moved A by exactly one step."""
+        right = 0
+        for name, (dx, dy) in TAPS:
+            before = place_of(self.app.description("Point A"))
+            if before is None or not self.tap(self.main(), name):
+                continue
+            expected = (before[0] + dx, before[1] + dy)
+            wait_for(lambda: place_of(self.app.description("Point A")) != before, 1, interval=0.05)
+            time.sleep(0.3)  # a measurement: one step, not two
+            right += place_of(self.app.description("Point A")) == expected
+        return right
+
+    def box_closed_by_a_tap(self):
+        box = wait_for(self.app.box, 1, interval=0.1)
+        if not box:
+            return None
+        time.sleep(0.5)  # placed by the shell
+        self.tap(box, "OK", "planibus")
+        return bool(wait_for(lambda: not self.app.box(), 2, interval=0.1))
+
+    def measure(self, boxes=3):
+        first = self.tap(self.main(), "Nouvelle série") and bool(
+            wait_for(lambda: not self.app.button(self.main(), "Nouvelle série"), 2))
+        steps, closed, tried = None, 0, 0
+        for _ in range(12):
+            if steps is not None and tried >= boxes:
+                break
+            placing = self.app.button(self.main(), TAPS[0][0])
+            if placing and steps is None:
+                steps = self.steps()
+            self.tap(self.main(), "OK")
+            shut = self.box_closed_by_a_tap()
+            if shut is not None:
+                tried, closed = tried + 1, closed + shut
+        told = "no placing question" if steps is None else f"{steps}/{len(TAPS)}"
+        return (f"first tap {'counts' if first else 'lost'}; one step a tap {told}; "
+                f"a tap closes the box {closed}/{tried}")
 
 
 def settled_window(shell, title, still=0.6, timeout=4):
