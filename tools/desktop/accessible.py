@@ -53,7 +53,7 @@ class Program:
 
     def __enter__(self):
         self.process = start(self.wrapper + [self.program], env=self.env,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                             stdout=subprocess.DEVNULL, stderr=open("/tmp/wDx/prog-stderr.log", "w") if __import__("os").environ.get("WDX") else subprocess.DEVNULL)
         return self
 
     def __exit__(self, *_):
