@@ -14,6 +14,7 @@ import os
 import subprocess
 import time
 
+from desktop import ROOT
 from desktop.kwin import run_script
 from desktop.probe import ProgramProbe, settled
 from desktop.session import DesktopError, XDesktop, start, stop, wait_for
@@ -24,52 +25,12 @@ PROJECTOR = (1280, 0, 1024, 768)
 SCREENS = (("laptop", LAPTOP), ("projector", PROJECTOR))
 OUTPUTS = {"laptop": "DUMMY0", "projector": "DUMMY1"}
 
-# Both outputs on from the start, at their own sizes; no input device, since
-# only XTest's own ones are used.
-XORG_CONF = """\
-Section "ServerFlags"
-  Option "AutoAddDevices" "false"
-  Option "AutoEnableDevices" "false"
-  Option "DontVTSwitch" "true"
-EndSection
-Section "Device"
-  Identifier "dummy"
-  Driver "dummy"
-  VideoRam 65536
-  Option "Monitor-DUMMY0" "laptop"
-  Option "Monitor-DUMMY1" "projector"
-EndSection
-Section "Monitor"
-  Identifier "laptop"
-  HorizSync 5.0-1000.0
-  VertRefresh 5.0-200.0
-  Option "PreferredMode" "1280x1024"
-  Option "Primary" "true"
-EndSection
-Section "Monitor"
-  Identifier "projector"
-  HorizSync 5.0-1000.0
-  VertRefresh 5.0-200.0
-  Option "PreferredMode" "1024x768"
-  Option "RightOf" "laptop"
-  Option "Enable" "true"
-EndSection
-Section "Screen"
-  Identifier "screen"
-  Device "dummy"
-  Monitor "laptop"
-  DefaultDepth 24
-  SubSection "Display"
-    Depth 24
-    Virtual 2304 1024
-  EndSubSection
-EndSection
-"""
+# Xorg's configuration, shared with the end-to-end test's two-screen session.
+XORG_CONF = ROOT / "tests" / "e2e" / "two_screens.xorg.conf"
 
 SEND_KEYS = ("Super_L", "Shift_L", "Right")
 # openbox's own action, bound to the key in its settings.
-OPENBOX_BINDING = ('<keyboard>\n  <keybind key="W-S-Right"><action name="MoveResizeTo">'
-                   '<monitor>next</monitor></action></keybind>')
+OPENBOX_BINDING = ROOT / "tests" / "e2e" / "openbox_send_to_screen.xml"
 
 
 def within(inner, outer):
@@ -95,10 +56,8 @@ class TwoScreenDesktop(XDesktop):
     """Xorg with the dummy driver's laptop and projector, and a window manager."""
 
     def start_server(self):
-        conf = self.folder / "xorg.conf"
-        conf.write_text(XORG_CONF)
         read, write = os.pipe()
-        server = start(["Xorg", "-displayfd", str(write), "-config", str(conf),
+        server = start(["Xorg", "-displayfd", str(write), "-config", str(XORG_CONF),
                         "-logfile", str(self.folder / "xorg.log"), "-noreset", "-nolisten",
                         "tcp", "-novtswitch", "-sharevts"],
                        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -120,7 +79,7 @@ class TwoScreenDesktop(XDesktop):
         if self.manager == "openbox":
             rc = self.folder / "openbox.xml"
             rc.write_text(open("/etc/xdg/openbox/rc.xml").read().replace(
-                "<keyboard>", OPENBOX_BINDING, 1))
+                "<keyboard>", "<keyboard>\n" + OPENBOX_BINDING.read_text(), 1))
             command += ["--config-file", str(rc)]
         return command
 
