@@ -61,7 +61,7 @@ NAMES.update({desktop: NAMES[manager].replace(" (X11)", "") + ", two screens (Xo
               for desktop, manager in TWO_SCREENS.items()})
 
 
-def run_e2e(manager, program):
+def run_e2e(manager, program, suite="tst_planibus"):
     test = BUILD / "tests/e2e/planibus_e2e_tests"
     if not test.exists():
         return "not built"
@@ -72,7 +72,7 @@ def run_e2e(manager, program):
         PLANIBUS_DESKTOP_ENTRY=str(ROOT / "data/org.planibus.Planibus.desktop"),
     )
     with tempfile.TemporaryDirectory() as folder:
-        done = subprocess.run([str(test), "tst_planibus"], cwd=folder, env=env, capture_output=True,
+        done = subprocess.run([str(test), suite], cwd=folder, env=env, capture_output=True,
                               text=True, timeout=120)
     failed = [line.split("::")[1].split("(")[0] for line in done.stdout.splitlines()
               if line.startswith("FAIL!")]
@@ -87,6 +87,9 @@ def measure(desktop, program, starts, boxes):
         row["e2e"] = "-"
     elif desktop in TWO_SCREENS:
         row.update(two_screens.measure(TWO_SCREENS[desktop], program, starts, boxes))
+        # The end-to-end test on two screens runs under openbox alone.
+        row["e2e"] = run_e2e("openbox", program, "tst_two_screens") \
+            if desktop == "openbox_two_screens" else "-"
     elif desktop in X11:
         with session.XDesktop(desktop) as x:
             probe = ProgramProbe(x, program)
