@@ -18,7 +18,7 @@ namespace planibus::e2e {
 // leaves the connection's memory unfreed, which the leak checker reports.
 template <class Test, class Application = QGuiApplication>
 int runInSession(int argc, char** argv,
-                 std::optional<WindowManager> manager = chosenWindowManager(),
+                 const std::optional<WindowManager>& manager = chosenWindowManager(),
                  Screens screens = Screens::one) {
     XSession session(manager.value_or(WindowManager{}), screens);
     const QString sessionError = startChosenSession(session);
