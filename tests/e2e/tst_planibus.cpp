@@ -232,7 +232,7 @@ void PlanibusEndToEnd::initTestCase() {
     if (!missing.isEmpty()) {
         QSKIP(qPrintable(missing + " is not installed: the end-to-end test needs Xvfb, " +
                          session_.windowManager().name +
-                         ", xdotool, x11-utils and x11-xserver-utils (scripts/setup "
+                         ", dbus-daemon, xdotool, x11-utils and x11-xserver-utils (scripts/setup "
                          "installs them)"));
     }
     QVERIFY2(session_.isRunning(), qPrintable("no X display: " + sessionError_));

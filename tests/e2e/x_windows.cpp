@@ -150,6 +150,17 @@ bool rollUp(const XSession& session, const QString& window) {
     return runTool(session, "wmctrl", {"-i", "-r", window, "-b", "add,shaded"}).succeeded;
 }
 
+bool setMaximised(const XSession& session, const QString& window, bool maximised) {
+    const QString change = maximised ? "add" : "remove";
+    return runTool(session, "wmctrl",
+                   {"-i", "-r", window, "-b", change + ",maximized_vert,maximized_horz"})
+        .succeeded;
+}
+
+bool turnOff(const XSession& session, const QString& output) {
+    return runTool(session, "xrandr", {"--output", output, "--off"}).succeeded;
+}
+
 PropertyWatch::PropertyWatch(const XSession& session, const QString& window,
                              const QString& property)
     : spy_(new QProcess) {

@@ -39,6 +39,13 @@ bool resizeScreen(const XSession& session, QSize size, QString* error);
 // button does (wmctrl asks as a pager would).
 bool rollUp(const XSession& session, const QString& window);
 
+// Asks the manager to maximise the window or to restore it, as its title
+// bar's button does (wmctrl asks as a pager would).
+bool setMaximised(const XSession& session, const QString& window, bool maximised);
+
+// Turns the RandR output off, as unplugging its screen does.
+bool turnOff(const XSession& session, const QString& output);
+
 // Each value a window's property takes from its start on, as `xprop -spy`
 // prints it, one line a change.
 class PropertyWatch {

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace planibus;
 using namespace planibus::test;
@@ -59,6 +60,7 @@ private slots:
     void everyWayOfClosingTheBoxEndsIt();
     void theBoxBelongsToTheWindow();
     void aMinimisedBoxTakesTheWindowDownAndComesBackWithIt();
+    void theWindowActivatedBehindTheBoxHandsTheKeyboardBack();
     void theBoxIsCentredOnTheScreen();
     void longTextsWrapAtHalfTheScreenWidth();
     void textsUpToHalfTheScreenStayOnOneLine();
@@ -156,6 +158,30 @@ void MessageBoxTest::aMinimisedBoxTakesTheWindowDownAndComesBackWithIt() {
     QVERIFY(windowWentDown);
     QVERIFY(boxCameBack);
     QCOMPARE(pupil.texts.size(), 1);
+}
+
+// A desktop may give the keyboard to the window clicked behind the box (KWin
+// on Wayland does), where it reaches nothing.
+void MessageBoxTest::theWindowActivatedBehindTheBoxHandsTheKeyboardBack() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    MessageAnswerer pupil;
+    bool windowActive = false;
+    bool boxActiveAgain = false;
+    pupil.whileUp = [&](QMessageBox& box) {
+        if (!QTest::qWaitFor([&] { return box.isActiveWindow(); }, 2000))
+            return;
+        // As the desktop tells it, past the window's refusal of the focus.
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+            w.fm.windowHandle(), Qt::MouseFocusReason);
+        windowActive = QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == w.fm.windowHandle(); }, 2000);
+        boxActiveAgain = QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, 2000);
+    };
+    w.fm.ShowMessage("Un message");
+    QVERIFY2(windowActive, "the window was never made active behind the box");
+    QVERIFY(boxActiveAgain);
 }
 
 void MessageBoxTest::theBoxIsCentredOnTheScreen() {

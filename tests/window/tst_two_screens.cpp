@@ -45,6 +45,19 @@ bool sendToScreen(QWidget& window, QScreen& screen) {
                            2000);
 }
 
+// Restores the window as mutter does: it tells the restored geometry, the
+// client size the window asked for before it was shown, while the window is
+// still maximised, and only then that it is no longer maximised.
+void restoreSizeFirst(QWidget& window, const QScreen& screen) {
+    using System = QWindowSystemInterface;
+    const QMargins frame = window.windowHandle()->frameMargins();
+    const QRect asked(screen.geometry().topLeft() + QPoint(frame.left(), frame.top()),
+                      QSize(696, 480));
+    System::handleGeometryChange<System::SynchronousDelivery>(window.windowHandle(), asked);
+    System::handleWindowStateChanged<System::SynchronousDelivery>(window.windowHandle(),
+                                                                  Qt::WindowNoState);
+}
+
 } // namespace
 
 class TwoScreensTest : public QObject {
@@ -54,6 +67,8 @@ private slots:
     void initTestCase();
     void theWindowStartsOnThePrimaryScreen();
     void restoredItStandsAtItsPlaceOnItsOwnScreen();
+    void restoredByADesktopThatTellsTheSizeFirst_data();
+    void restoredByADesktopThatTellsTheSizeFirst();
     void theBoxIsCentredOnTheWindowsScreen_data();
     void theBoxIsCentredOnTheWindowsScreen();
 
@@ -91,6 +106,26 @@ void TwoScreensTest::restoredItStandsAtItsPlaceOnItsOwnScreen() {
     const QRect expected = QRect(192, 114, 696, 480).translated(projector_->geometry().topLeft());
     QTRY_COMPARE(fm.frameGeometry(), expected);
     QCOMPARE(fm.screen(), projector_);
+}
+
+void TwoScreensTest::restoredByADesktopThatTellsTheSizeFirst_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("on the laptop") << QStringLiteral("laptop");
+    QTest::newRow("on the projector") << QStringLiteral("projector");
+}
+
+void TwoScreensTest::restoredByADesktopThatTellsTheSizeFirst() {
+    QFETCH(QString, screen);
+    QScreen* target = screenNamed(screen);
+    ScriptedGenerateur generateur;
+    Tfm fm(generateur, window::showAtStart);
+    QVERIFY(QTest::qWaitForWindowExposed(&fm));
+    QTRY_VERIFY(fm.isMaximized());
+    if (target != fm.screen())
+        QVERIFY(sendToScreen(fm, *target));
+    restoreSizeFirst(fm, *target);
+    const QRect expected = QRect(192, 114, 696, 480).translated(target->geometry().topLeft());
+    QTRY_COMPARE(fm.frameGeometry(), expected);
 }
 
 void TwoScreensTest::theBoxIsCentredOnTheWindowsScreen_data() {

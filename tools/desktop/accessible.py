@@ -46,13 +46,14 @@ def showing(node):
 
 
 class Program:
-    def __init__(self, program, env):
-        self.program, self.env = program, env
+    def __init__(self, program, env, wrapper=()):
+        """`wrapper`: a command that runs the program, given as its last argument."""
+        self.program, self.env, self.wrapper = program, env, list(wrapper)
         self.process = None
 
     def __enter__(self):
-        self.process = start([self.program], env=self.env,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = start(self.wrapper + [self.program], env=self.env,
+                             stdout=subprocess.DEVNULL, stderr=open("/tmp/wDx/prog-stderr.log", "w") if __import__("os").environ.get("WDX") else subprocess.DEVNULL)
         return self
 
     def __exit__(self, *_):
@@ -89,13 +90,32 @@ class Program:
         extents = quietly(lambda: frames[0].queryComponent().getExtents(pyatspi.WINDOW_COORDS))
         return (extents.width, extents.height) if extents else None
 
-    def press(self, frame, name):
-        def find():
-            return next((node for node in descendants(frame) if node.name == name and
-                         node.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(node)), None)
+    def button(self, frame, name):
+        """The push button named `name` shown in `frame`, or None."""
+        return quietly(lambda: next((node for node in descendants(frame) if node.name == name and
+                                     node.getRole() == pyatspi.ROLE_PUSH_BUTTON and
+                                     showing(node)), None))
 
-        button = quietly(find)
+    def press(self, frame, name):
+        button = self.button(frame, name)
         return bool(button) and quietly(lambda: button.queryAction().doAction(0), False) is not False
+
+    def size_of(self, node):
+        extents = quietly(lambda: node.queryComponent().getExtents(pyatspi.WINDOW_COORDS))
+        return (extents.width, extents.height) if extents else None
+
+    def screen_centre(self, node):
+        """The centre of `node` on the screen as the program tells it (a Wayland
+        client tells it from its window's corner), or None."""
+        extents = quietly(lambda: node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+        return (extents.x + extents.width // 2, extents.y + extents.height // 2) if extents else None
+
+    def description(self, name):
+        """The description of the main window's object named `name`, or None."""
+        main = self.frames(TITLE)
+        node = main and quietly(lambda: next((n for n in descendants(main[0]) if n.name == name),
+                                             None))
+        return quietly(lambda: node.description) if node else None
 
     def box(self):
         """The message box: an alert, named after its text."""

@@ -8,7 +8,7 @@ import subprocess
 import time
 
 from desktop.layout import Layout
-from desktop.session import SCREEN, start as start_process, stop, wait_for
+from desktop.session import DesktopError, SCREEN, start as start_process, stop, wait_for
 from desktop.table import describe_frame, describe_offsets
 
 TITLE = "PLANIBUS"
@@ -36,10 +36,11 @@ class ProgramProbe:
         self.layout = Layout()
         self.process = None
         self.window = None
+        self.output = subprocess.DEVNULL  # where the program's messages go
 
     def start(self):
         self.process = start_process([self.program], env=self.x.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=subprocess.DEVNULL, stderr=self.output)
         found = wait_for(lambda: self.x.windows_titled(TITLE), 10)
         self.window = found[0] if found else None
         return self.window is not None
@@ -49,8 +50,11 @@ class ProgramProbe:
         self.process = self.window = None
 
     def client_point(self, point):
-        x, y, _, _ = self.x.client_rect(self.window)
-        return x + point[0], y + point[1]
+        client = self.x.client_rect(self.window)
+        if not client:
+            raise DesktopError("the window went away; the program's status: "
+                               f"{self.process.poll() if self.process else None}")
+        return client[0] + point[0], client[1] + point[1]
 
     def click_layout(self, point):
         self.x.click(*self.client_point(point))
@@ -93,12 +97,14 @@ class ProgramProbe:
                     return found[0]
         return None
 
-    def box_offset(self, box):
+    def box_offset(self, box, area=(0, 0) + SCREEN):
+        """The box's frame centre from the centre of `area` (left, top, width,
+        height; the whole screen by default), or None."""
         frame = settled(lambda: self.x.frame_rect(box))
         if not frame:
             return None
         x, y, w, h = frame
-        return (round(x + w / 2 - SCREEN[0] / 2), round(y + h / 2 - SCREEN[1] / 2))
+        return (round(x + w / 2 - area[0] - area[2] / 2), round(y + h / 2 - area[1] - area[3] / 2))
 
     # A click on the window behind the box: the box must stay above it, and
     # the keys must still reach it (the program passes them on to the box

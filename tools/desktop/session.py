@@ -1,14 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Planibus developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Processes that end with the tool, and a private X display (Xvfb on a free
-display) with a window manager."""
+"""Processes that end with the tool, a private session bus, and a private X
+display (Xvfb on a free display) with a window manager on that bus."""
 
 import ctypes
 import os
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
+from pathlib import Path
 
 from desktop import ROOT
 from desktop.x11 import X
@@ -68,6 +71,18 @@ def stop(process, grace=3):
             process.wait()
 
 
+def start_session_bus(env):
+    """A private session bus (dbus-daemon) with `env`, which the services it
+    starts get too: the process and its address."""
+    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        stop(bus)
+        raise DesktopError("dbus-daemon gave no address")
+    return bus, address
+
+
 def start_xvfb(size=SCREEN):
     read, write = os.pipe()
     server = start(
@@ -84,25 +99,46 @@ def start_xvfb(size=SCREEN):
 
 
 class XDesktop(X):
-    """Xvfb and a window manager, stopped on leaving the with block."""
+    """Xvfb and a window manager, stopped on leaving the with block. The
+    manager and the programs started with `env` share a session bus, as on any
+    desktop (xfwm4 reads its settings over it); the manager's settings are
+    kept in a private folder."""
 
     def __init__(self, manager):
         self.manager = manager
-        self.server = self.wm = None
+        self.server = self.wm = self.bus = None
+        self.folder = None
+        self.wm_env = None
 
     def __enter__(self):
-        self.server, display = start_xvfb()
-        super().__init__(display)
-        self.start_window_manager()
+        self.folder = Path(tempfile.mkdtemp(prefix="planibus-x-"))
+        config = self.folder / "config"
+        config.mkdir()
+        try:
+            self.server, display = self.start_server()
+            super().__init__(display)
+            self.bus, address = start_session_bus(dict(self.env, XDG_CONFIG_HOME=str(config)))
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = address  # the program's too
+            self.wm_env = dict(self.env, XDG_CONFIG_HOME=str(config))
+            self.start_window_manager()
+        except BaseException:
+            self.__exit__()
+            raise
         return self
+
+    def start_server(self):
+        """The X server's process and display name."""
+        return start_xvfb()
+
+    def window_manager_command(self):
+        return WINDOW_MANAGERS[self.manager]
 
     def start_window_manager(self):
         # The manager sets it anew once it manages the display.
         self.delete_root_prop("_NET_SUPPORTING_WM_CHECK")
-        self.wm = start(WINDOW_MANAGERS[self.manager], env=self.env,
+        self.wm = start(self.window_manager_command(), env=self.wm_env,
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_for(lambda: self.prop(None, "_NET_SUPPORTING_WM_CHECK"), 10):
-            self.__exit__()
             raise DesktopError(f"{self.manager} did not manage the display")
 
     def window_manager_ended(self):
@@ -115,5 +151,9 @@ class XDesktop(X):
 
     def __exit__(self, *_):
         stop(self.wm)
-        self.close()
+        stop(self.bus)
+        if hasattr(self, "xlib"):
+            self.close()
         stop(self.server)
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)

@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Planibus developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program on a headless Wayland compositor, driven over AT-SPI (no
-client may synthesise clicks there) on a private session bus.
+"""The program on a headless Wayland compositor, driven over AT-SPI on a
+private session bus; clicks, keys and taps come from the compositor's own
+input: KWin's fake input, mutter's remote-desktop interface (no touch there:
+its touch needs a screen cast).
 
 KWin tells where its windows stand through its scripting interface; mutter
 run without GNOME Shell tells nothing, so there only what the program itself
@@ -14,12 +16,14 @@ import subprocess
 import sys
 import tempfile
 import time
-import uuid
 from pathlib import Path
 
 from desktop import ROOT
-from desktop.session import start, end_on_terminate, DesktopError, SCREEN, stop, wait_for
+from desktop.kwin import FakeInput, run_script
+from desktop.session import (start, start_session_bus, end_on_terminate, DesktopError, SCREEN,
+                             stop, wait_for)
 from desktop.table import describe_frame, describe_offsets
+from desktop.touch import Touch
 
 OUTPUT = SCREEN
 # On the maximised main window, clear of its controls and of a box, wherever
@@ -36,6 +40,7 @@ class Compositor:
         self.env = None
         self.log = None
         self.remote = None
+        self.fake = None  # KWin's fake input
 
     # --- sessions -------------------------------------------------------
 
@@ -49,13 +54,14 @@ class Compositor:
         if self.data_dir:
             env["XDG_DATA_DIRS"] = self.data_dir + ":" + env.get("XDG_DATA_DIRS",
                                                                  "/usr/local/share:/usr/share")
-        bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                    env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        bus, env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(env)
         self.processes.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         socket = "planibus-" + self.name
         self.log = open(self.folder / "compositor.log", "w+")
-        self.processes.append(start(self.command(socket), env=env,
+        # KWin offers its fake input only to the programs it trusts; the one
+        # kwin.FakeInput builds is not installed with a desktop entry saying so.
+        self.processes.append(start(self.command(socket),
+                                    env=dict(env, KWIN_WAYLAND_NO_PERMISSION_CHECKS="1"),
                                     stdout=self.log, stderr=subprocess.STDOUT))
         if not wait_for(lambda: (runtime / socket).exists(), 15):
             self.__exit__()
@@ -63,6 +69,9 @@ class Compositor:
         env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.env = env
+        if self.name == "kwin_wayland":
+            self.fake = FakeInput(env, self.folder)
+            self.processes.append(self.fake.process)
         return self
 
     def command(self, socket):
@@ -90,21 +99,18 @@ class Compositor:
         """Each window KWin manages: caption, frame, active, stacking place."""
         if self.name != "kwin_wayland":
             return None
-        tag = "planibus-" + uuid.uuid4().hex
-        script = self.folder / (tag + ".js")
-        script.write_text(
-            "var out = [];\n"
-            "var all = workspace.clientList();\n"
-            "for (var i = 0; i < all.length; i++) { var c = all[i], g = c.frameGeometry;\n"
-            "  out.push({caption: c.caption, x: g.x, y: g.y, w: g.width, h: g.height,\n"
-            "    active: workspace.activeClient === c, stacking: c.stackingOrder,\n"
-            "    icon: String(c.icon)}); }\n"
-            f"print('{tag} ' + JSON.stringify(out));\n")
-        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
-        self.kwin_call("start")
-        line = wait_for(lambda: self.logged(tag), 3)
-        self.kwin_call("unloadScript", f"string:{tag}")
-        return json.loads(line.split(tag + " ", 1)[1]) if line else None
+        line = []
+        run_script(self.env, self.folder,
+                   "var out = [];\n"
+                   "var all = workspace.clientList();\n"
+                   "for (var i = 0; i < all.length; i++) { var c = all[i], g = c.frameGeometry;\n"
+                   "  out.push({caption: c.caption, x: g.x, y: g.y, w: g.width, h: g.height,\n"
+                   "    active: workspace.activeClient === c, stacking: c.stackingOrder,\n"
+                   "    icon: String(c.icon)}); }\n"
+                   "print(tag + ' ' + JSON.stringify(out));\n",
+                   until=lambda tag: line.append((tag, wait_for(lambda: self.logged(tag), 3))))
+        tag, found = line[0]
+        return json.loads(found.split(tag + " ", 1)[1]) if found else None
 
     def kwin_restore(self, caption):
         self.kwin_run(f"var all = workspace.clientList();\n"
@@ -112,13 +118,8 @@ class Compositor:
                       f"  if (all[i].caption === {json.dumps(caption)}) all[i].setMaximize(false, false);\n")
 
     def kwin_run(self, code):
-        tag = "planibus-" + uuid.uuid4().hex
-        script = self.folder / (tag + ".js")
-        script.write_text(code + f"print('{tag} done');\n")
-        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
-        self.kwin_call("start")
-        wait_for(lambda: self.logged(tag), 3)
-        self.kwin_call("unloadScript", f"string:{tag}")
+        run_script(self.env, self.folder, code + "print(tag + ' done');\n",
+                   until=lambda tag: wait_for(lambda: self.logged(tag), 3))
 
     def restored_frame(self, program):
         """The frame once un-maximised; where it stands is the compositor's choice."""
@@ -140,24 +141,6 @@ class Compositor:
             return "no window"
         return describe_frame((main[0]["x"], main[0]["y"], main[0]["w"], main[0]["h"]))
 
-    def kwin_activate(self, caption):
-        tag = "planibus-" + uuid.uuid4().hex
-        script = self.folder / (tag + ".js")
-        script.write_text(
-            "var all = workspace.clientList();\n"
-            "for (var i = 0; i < all.length; i++)\n"
-            f"  if (all[i].caption === {json.dumps(caption)}) workspace.activeClient = all[i];\n"
-            f"print('{tag} done');\n")
-        self.kwin_call("loadScript", f"string:{script}", f"string:{tag}")
-        self.kwin_call("start")
-        wait_for(lambda: self.logged(tag), 3)
-        self.kwin_call("unloadScript", f"string:{tag}")
-
-    def kwin_call(self, method, *arguments):
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.kde.KWin",
-                        "/Scripting", "org.kde.kwin.Scripting." + method, *arguments],
-                       env=self.env, capture_output=True, timeout=5)
-
     def logged(self, tag):
         self.log.flush()
         text = (self.folder / "compositor.log").read_text(errors="replace")
@@ -174,26 +157,46 @@ class Compositor:
         for _ in range(starts):
             with Program(program, self.env) as app:
                 maximised += bool(app.window() and self.is_maximised(app))
-        row = {"maximised": f"{maximised}/{starts}", "restored": self.restored_frame(program)}
+        row = {"maximised": f"{maximised}/{starts}", "restored": self.restored_frame(program),
+               "touch": self.touch(program)}
         with Program(program, self.env) as app:
             if not app.window():
                 row["offset"] = "no window"
                 return row
-            offsets, on_top = [], []
+            offsets, on_top, active = [], [], 0
             for _ in range(boxes):
                 box = app.next_box()
                 if not box:
                     break
+                # Active as it comes up, so that the keys go to it.
+                active += bool(wait_for(app.box_is_active, 1.5, interval=0.1))
                 offsets.append(self.box_offset())
                 on_top.append(self.stays_on_top(app))
                 app.close_box()
             row["offset"] = describe_offsets(offsets)
-            row["on_top"] = ", ".join(
+            row["on_top"] = f"comes up active {active}/{len(offsets)}, " + ", ".join(
                 f"{what} {sum(told)}/{len(told)}" if told else f"{what}: cannot tell"
                 for what, told in (("above", [a for a, _ in on_top if a is not None]),
                                    ("keys reach it", [k for _, k in on_top if k is not None])))
             row["quit"] = app.quit()
         return row
+
+    def window(self, title):
+        """KWin's frame of the window titled `title`, as touch.Touch reads it."""
+        found = [w for w in self.kwin_windows() or [] if w["caption"] == title]
+        return dict(found[0], x11=False) if found else None
+
+    def tap(self, point):
+        self.fake.tap(*point)
+
+    def touch(self, program):
+        if self.name != "kwin_wayland":
+            return "no taps sent: mutter's remote desktop places them on a screen cast"
+        from desktop.accessible import Program
+        with Program(program, self.env) as app:
+            if not app.window():
+                return "no window"
+            return Touch(self, app).measure()
 
     def title_bar_icon(self, program):
         """The icon KWin shows in the main window's title bar: on Wayland it
@@ -231,18 +234,20 @@ class Compositor:
         return (round(box["x"] + box["w"] / 2 - OUTPUT[0] / 2),
                 round(box["y"] + box["h"] / 2 - OUTPUT[1] / 2))
 
-    # What a click on the window behind the box asks of the compositor: to
-    # activate that window. The box must stay above it and stay active.
-    # Returns (above, keys reach it), None for what cannot be told here:
-    # KWin lets no client send keys, mutter tells no stacking.
+    # A real click on the window behind the box, then Return: the box must
+    # stay above it and take the key. Returns (above, keys reach it), None
+    # for what cannot be told here: mutter tells no stacking.
     def stays_on_top(self, app):
         if self.name == "kwin_wayland":
-            self.kwin_activate("PLANIBUS")
-            time.sleep(0.5)
+            self.fake.click(*BEHIND_THE_BOX)
+            time.sleep(0.5)  # a measurement: the compositor's answer to the click
             windows = self.kwin_windows() or []
             main = [w for w in windows if w["caption"] == "PLANIBUS"]
             box = [w for w in windows if w["caption"] == "planibus"]
-            return bool(main and box) and box[0]["stacking"] > main[0]["stacking"], None
+            above = bool(main and box) and box[0]["stacking"] > main[0]["stacking"]
+            enter = 28  # KEY_ENTER
+            self.fake.key(enter)
+            return above, bool(wait_for(lambda: not app.box(), 2, interval=0.1))
         self.mutter_click(BEHIND_THE_BOX)
         time.sleep(0.5)  # a measurement: the compositor's answer to the click
         return_key = 0xff0d
@@ -268,8 +273,9 @@ class Compositor:
         self.remote.NotifyPointerButton(left_button, False)
 
 
-def measure_in_own_process(name, program, starts, boxes, data_dir=""):
-    measuring = start([sys.executable, "-m", "desktop.wayland", name, program, str(starts),
+def measure_in_own_process(name, program, starts, boxes, data_dir="", module="desktop.wayland"):
+    """The row `module`'s main measures and prints, run as a process of its own."""
+    measuring = start([sys.executable, "-m", module, name, program, str(starts),
                        str(boxes), data_dir], env=dict(os.environ, PYTHONPATH=str(ROOT / "tools")),
                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:

@@ -168,5 +168,15 @@ class X:
         self._ask(wid, "_NET_WM_STATE", [remove, self.atom("_NET_WM_STATE_MAXIMIZED_VERT"),
                                          self.atom("_NET_WM_STATE_MAXIMIZED_HORZ")])
 
+    def maximise(self, wid):
+        add = 1
+        self._ask(wid, "_NET_WM_STATE", [add, self.atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                                         self.atom("_NET_WM_STATE_MAXIMIZED_HORZ")])
+
+    def move_frame(self, wid, x, y):
+        """Asks for the window's frame corner at x, y, as a pager does."""
+        north_west, x_and_y, pager = 1, (1 << 8) | (1 << 9), 2 << 12
+        self._ask(wid, "_NET_MOVERESIZE_WINDOW", [north_west | x_and_y | pager, x, y])
+
     def close_window(self, wid):
         self._ask(wid, "_NET_CLOSE_WINDOW", [XP.CurrentTime])

@@ -194,11 +194,16 @@ void MessageBox::changeEvent(QEvent* event) {
         owner->showMinimized();
 }
 
-// The window back from being minimised brings the box back over it.
+// The window back from being minimised brings the box back over it. Made
+// active behind the box (KWin on Wayland gives a clicked window the keyboard
+// whatever it accepts), the window hands the activation back to the box,
+// queued: Qt's own focus handling asks for the window again first.
 bool MessageBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::WindowStateChange &&
         !parentWidget()->isMinimized() && isMinimized())
         comeBack();
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible())
+        QMetaObject::invokeMethod(this, &MessageBox::activateWindow, Qt::QueuedConnection);
     return QMessageBox::eventFilter(watched, event);
 }
 

@@ -90,6 +90,13 @@ private:
     // for a moment, that it is not).
     bool isRestoredByTheDesktop() const { return isRestored() && window_.size() != maximisedSize_; }
 
+    // Still told maximised, at a size other than the one it was given: some
+    // desktops (mutter) tell the restored size, the one it was given, before
+    // they tell it is restored.
+    bool isAtAMaximisedSize() const {
+        return window_.isMaximized() && window_.size() != sizeAtStart_;
+    }
+
     void enterMaximised() {
         phase_ = Phase::maximised;
         noteMaximised();
@@ -108,7 +115,7 @@ private:
     void stateChanged() {
         if (phase_ == Phase::notYetMaximised && isShownMaximised())
             enterMaximised();
-        else if (phase_ == Phase::maximised && window_.isMaximized())
+        else if (phase_ == Phase::maximised && isAtAMaximisedSize())
             noteMaximised();
         else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
             startSettling();
@@ -121,7 +128,7 @@ private:
     void geometryChanged() {
         if (phase_ == Phase::notYetMaximised && isShownMaximised())
             enterMaximised();
-        else if (phase_ == Phase::maximised && window_.isMaximized())
+        else if (phase_ == Phase::maximised && isAtAMaximisedSize())
             noteMaximised();
         else if (phase_ == Phase::maximised && isRestoredByTheDesktop())
             startSettling();
