@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
 #include <cstddef>
 #include <cstdio>
@@ -15,7 +16,8 @@
 #include <vector>
 
 // The steps a program under the probe lists on its standard output: clicks at
-// a widget's centre, in the coordinates of its top-level window, and keys.
+// a widget's centre, in the X pixels of its top-level window (Qt's scale
+// applied), and keys.
 // A label of "-" marks a step that is not measured.
 namespace planibus::bench {
 
@@ -26,8 +28,9 @@ inline std::vector<std::string>& listedSteps() {
 }
 
 inline void listClick(const QWidget& target, const char* label) {
-    const QPoint centre = target.mapTo(target.window(), target.rect().center());
-    std::printf("click %d %d %s\n", centre.x(), centre.y(), label);
+    const QPointF centre = QPointF(target.mapTo(target.window(), target.rect().center())) *
+                           target.window()->devicePixelRatio();
+    std::printf("click %d %d %s\n", qRound(centre.x()), qRound(centre.y()), label);
     listedSteps().emplace_back(label);
 }
 

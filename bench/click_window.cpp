@@ -22,7 +22,6 @@ namespace {
 
 using planibus::Controle;
 
-// Hands out the draws that make each series the planned one.
 // One series of the plan: placing questions only.
 std::vector<planibus::Question> plannedSeries() {
     std::vector<planibus::Question> series;
@@ -62,6 +61,7 @@ int main(int argc, char* argv[]) {
     planibus::app::useWholeNumberScaling();
     QApplication application(argc, argv);
     const int series = planibus::bench::repetitions(argc, argv, 1);
+    // Hands out the draws that make each series the planned one.
     planibus::test::ScriptedGenerateur draws;
     for (int s = 0; s < series; ++s)
         draws.addSeries(plannedSeries());

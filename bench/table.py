@@ -8,6 +8,10 @@ import sys
 from collections import defaultdict
 
 
+# The sessions bench/run measures in, as its programs' names are tagged.
+SESSIONS = (("", "usual"), ("@one_core", "one core"), ("@x2", "×2"))
+
+
 def percentile(values, p):
     ordered = sorted(values)
     rank = max(1, -(-len(ordered) * p // 100))  # nearest rank, rounded up
@@ -82,8 +86,14 @@ def main():
     rows = []
 
     def compare(figure, unit, ours, floor_name, floor):
-        rows.append((f"{figure} ({unit})", floor_name, cell(f[floor], unit), cell(f[ours], unit),
-                     ratio(f.pair_ratios(ours, floor))))
+        """The row of each session that measured the figure, the usual one first;
+        none when no session did."""
+        measured = [(tag, session) for tag, session in SESSIONS
+                    if f[(ours[0] + tag, ours[1])] or f[(floor[0] + tag, floor[1])]]
+        for tag, session in measured:
+            mine, theirs = (ours[0] + tag, ours[1]), (floor[0] + tag, floor[1])
+            rows.append((f"{figure} ({unit})", session, floor_name, cell(f[theirs], unit),
+                         cell(f[mine], unit), ratio(f.pair_ratios(mine, theirs))))
 
     compare("instructions to the first frame", "M", ("planibus", "instructions_M"), "same screen",
             ("screen", "instructions_M"))
@@ -121,15 +131,15 @@ def main():
         if not rss:
             continue
         if n == "1":
-            rows.append(("after 1 series: RSS · anon (MiB, medians)", "", "",
+            rows.append(("after 1 series: RSS · anon (MiB, medians)", "offscreen", "", "",
                          f"{median(rss) / 1024:.1f} · {median(anon) / 1024:.1f}", ""))
             continue
         growth = f"+{median(rss) - median(first):.0f} · +{median(anon) - median(first_anon):.0f} KiB"
-        rows.append((f"after {n} series: RSS · anon (MiB, medians)", "after 1 series",
+        rows.append((f"after {n} series: RSS · anon (MiB, medians)", "offscreen", "after 1 series",
                      f"{median(first) / 1024:.1f} · {median(first_anon) / 1024:.1f}",
                      f"{median(rss) / 1024:.1f} · {median(anon) / 1024:.1f}", growth))
 
-    head = ("figure", "floor", "floor: median · p95", "Planibus: median · p95",
+    head = ("figure", "session", "floor", "floor: median · p95", "Planibus: median · p95",
             "Planibus ÷ floor, pairs: median · p95")
     print(f"Runs: {runs} start-ups of each program, {click_runs} clicked runs of each, "
           f"{memory_runs} memory drivers of {series} series.")

@@ -43,13 +43,15 @@ QFont fontFor(Look look, int largePixels) {
     return font;
 }
 
-void drawAheadOfTime(const QFont& font, std::initializer_list<const char*> texts) {
+void drawAheadOfTime(const QFont& font, std::initializer_list<const char*> texts,
+                     qreal devicePixelRatio) {
     const QFontMetrics metrics(font);
     for (const char* text : texts) {
         const QString caption = QString::fromUtf8(text);
+        const QSize size(std::max(1, metrics.horizontalAdvance(caption)), metrics.height());
         // The window's own pixel format, so the glyphs cached are those it draws.
-        QImage scratch(std::max(1, metrics.horizontalAdvance(caption)), metrics.height(),
-                       QImage::Format_RGB32);
+        QImage scratch((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+        scratch.setDevicePixelRatio(devicePixelRatio);
         // Blending the glyphs reads the pixels below them: they must be set.
         scratch.fill(Qt::white);
         QPainter painter(&scratch);

@@ -39,7 +39,9 @@ int largePixels(const QString& caption, int width);
 QFont fontFor(Look look, int largePixels = largeFontPixels);
 
 // Draws each of `texts` once in `font`, off the screen, so that its glyphs are
-// ready before a label first shows it.
-void drawAheadOfTime(const QFont& font, std::initializer_list<const char*> texts);
+// ready before a label first shows it: at the screen's `devicePixelRatio`,
+// whose glyphs are cached apart from the unscaled ones.
+void drawAheadOfTime(const QFont& font, std::initializer_list<const char*> texts,
+                     qreal devicePixelRatio);
 
 } // namespace planibus::window

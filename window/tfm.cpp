@@ -119,8 +119,10 @@ void Tfm::prepareHiddenControls() {
     // screen in their labels' fonts: the first question finds their glyphs.
     window::drawAheadOfTime(
         control(Controle::consigne)->font(),
-        {textes::consignePlacer, textes::consigneLire, textes::consigneCorrection});
-    window::drawAheadOfTime(control(Controle::coord)->font(), {"(-0123456789;)"});
+        {textes::consignePlacer, textes::consigneLire, textes::consigneCorrection},
+        devicePixelRatio());
+    window::drawAheadOfTime(control(Controle::coord)->font(), {"(-0123456789;)"},
+                            devicePixelRatio());
 }
 
 void Tfm::closeEvent(QCloseEvent* event) {

@@ -4,11 +4,25 @@
 #include "window/desktop/after_first_frame.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace planibus::window {
 
 namespace {
+
+// Returns once the X server has handled every request sent so far, the
+// frame's image among them: on a single processor it then draws the frame
+// before the work takes the processor. Returns at once off X11.
+void waitForTheXServer() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
 
 class FirstFrame final : public QObject {
 public:
@@ -36,6 +50,7 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this] {
+                waitForTheXServer();
                 work_();
                 deleteLater();
             },
