@@ -8,6 +8,7 @@
 // the title bar; it creates no control and no hidden part.
 //   bench_start_screen_window
 #include "pictures/qt/qt_pictures.h"
+#include "pictures/qt/stencil.h"
 #include "window/fonts.h"
 #include "window/layout.h"
 
@@ -59,8 +60,7 @@ private:
     }
 
     static void drawStencil(QPainter& painter, Controle c, const Stencil& picture) {
-        painter.setPen(picture.ink);
-        painter.drawPixmap(storedRow(c).rect.topLeft(), picture.bits);
+        planibus::pictures::drawStencil(painter, storedRow(c).rect.topLeft(), picture);
     }
 
     // Clipped to the label's box, as a label widget is.

@@ -114,21 +114,6 @@ QImage toShownImage(const Bitmap& picture, Size control) {
     return image;
 }
 
-std::optional<Stencil> toStencil(const QImage& shown) {
-    if (shown.depth() != 1 || shown.colorCount() != 2)
-        return std::nullopt;
-    const bool firstClear = qAlpha(shown.color(0)) == 0;
-    const QRgb ink = shown.color(firstClear ? 1 : 0);
-    if (qAlpha(shown.color(firstClear ? 0 : 1)) != 0 || qAlpha(ink) != opaque)
-        return std::nullopt;
-    // A bitmap's set bits are 1 whatever its colour table says.
-    QImage bits = shown.convertToFormat(QImage::Format_MonoLSB);
-    if (!firstClear)
-        bits.invertPixels();
-    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // Qt::color0, Qt::color1
-    return Stencil{QBitmap::fromImage(std::move(bits)), QColor::fromRgb(ink)};
-}
-
 QIcon windowQIcon() {
     return toQIcon(windowIcon());
 }

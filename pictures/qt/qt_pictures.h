@@ -5,12 +5,9 @@
 
 #include "pictures/bitmap.h"
 
-#include <QBitmap>
-#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <optional>
 
 // The one place where pictures become Qt images.
 namespace planibus::pictures {
@@ -28,17 +25,6 @@ QPixmap toTransparentPixmap(const Bitmap& picture);
 // Kept in the form it is drawn from: a 1-bit picture stays 1 bit per pixel, its
 // transparent colour clear in the colour table; any other is premultiplied ARGB.
 QImage toShownImage(const Bitmap& picture, Size control);
-
-// A shown 1-bit image with one clear colour and one opaque colour, in the form
-// a painter draws fastest: the opaque colour's pixels as the set bits of a
-// bitmap, drawn in that colour (the ink), the other bits left clear. Drawn so,
-// it shows the same pixels as the image. Nothing for any other image. Needs a
-// QGuiApplication.
-struct Stencil {
-    QBitmap bits;
-    QColor ink;
-};
-std::optional<Stencil> toStencil(const QImage& shown);
 
 // The icons, opaque. Pixmaps and icons need a QGuiApplication.
 QIcon windowQIcon();

@@ -6,6 +6,7 @@
 #include "pictures/catalogue.h"
 #include "pictures/palette.h"
 #include "pictures/qt/qt_pictures.h"
+#include "pictures/qt/stencil.h"
 #include "tests/runner/test_runner.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QSet>
 #include <QTest>
 
@@ -55,6 +57,10 @@ private slots:
     void shownImagesKeepTheirStoredDepth();
     void aStencilDrawsWhatItsImageDraws_data();
     void aStencilDrawsWhatItsImageDraws();
+    void aStencilDrawnWhereRepaintedShowsWhatItsImageShowsThere_data();
+    void aStencilDrawnWhereRepaintedShowsWhatItsImageShowsThere();
+    void aStencilJoinsEachRunWithTheSameRunsBelow_data();
+    void aStencilJoinsEachRunWithTheSameRunsBelow();
     void onlyAOneBitImageWithOneClearColourHasAStencil();
     void iconsAreOpaqueAndMatchTheirDrawings();
 };
@@ -156,20 +162,27 @@ void TestQtPictures::shownImagesKeepTheirStoredDepth() {
 void TestQtPictures::aStencilDrawsWhatItsImageDraws_data() {
     QTest::addColumn<Drawing>("drawing");
     QTest::addColumn<QSize>("control");
-    QTest::newRow("grid, white clear") << &grid << QSize(500, 500);
-    QTest::newRow("point cross, shrunk") << &pointCross << QSize(17, 17);
-    QTest::newRow("rows ending in a part byte, black clear") << &oddWidthPattern << QSize(21, 3);
+    QTest::addColumn<int>("scale"); // the screen's
+    QTest::newRow("grid, white clear") << &grid << QSize(500, 500) << 1;
+    QTest::newRow("point cross, shrunk") << &pointCross << QSize(17, 17) << 1;
+    QTest::newRow("rows ending in a part byte, black clear")
+        << &oddWidthPattern << QSize(21, 3) << 1;
+    QTest::newRow("grid, twice the scale") << &grid << QSize(500, 500) << 2;
+    QTest::newRow("point cross, three times") << &pointCross << QSize(17, 17) << 3;
+    QTest::newRow("part bytes, twice the scale") << &oddWidthPattern << QSize(21, 3) << 2;
 }
 
 // Drawn over a background, the stencil in its ink and the image give the same
-// pixels, whichever of the two colours is the clear one.
+// pixels, whichever of the two colours is the clear one, on a scaled screen too.
 void TestQtPictures::aStencilDrawsWhatItsImageDraws() {
     QFETCH(Drawing, drawing);
     QFETCH(QSize, control);
+    QFETCH(int, scale);
     const QImage shown = toShownImage(drawing(), {control.width(), control.height()});
     const std::optional<Stencil> stencil = toStencil(shown);
     QVERIFY(stencil.has_value());
-    QImage fromImage(shown.size() + QSize(2, 2), QImage::Format_RGB32);
+    QImage fromImage((shown.size() + QSize(2, 2)) * scale, QImage::Format_RGB32);
+    fromImage.setDevicePixelRatio(scale);
     fromImage.fill(QColor(120, 130, 140));
     QImage fromStencil = fromImage.copy();
     {
@@ -178,10 +191,88 @@ void TestQtPictures::aStencilDrawsWhatItsImageDraws() {
     }
     {
         QPainter painter(&fromStencil);
-        painter.setPen(stencil->ink);
-        painter.drawPixmap(1, 1, stencil->bits);
+        const QPen pen(Qt::green);
+        painter.setPen(pen);
+        drawStencil(painter, {1, 1}, *stencil);
+        QCOMPARE(painter.pen(), pen);
+        QCOMPARE(painter.brush(), QBrush());
     }
     QCOMPARE(fromStencil, fromImage);
+}
+
+void TestQtPictures::aStencilDrawnWhereRepaintedShowsWhatItsImageShowsThere_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QRegion>("repainted"); // in the grid's pixels
+    QTest::newRow("a point's two places")
+        << 1 << (QRegion(240, 230, 17, 17) + QRegion(300, 120, 17, 17));
+    QTest::newRow("across an axis, twice the scale") << 2 << QRegion(230, 240, 40, 20);
+    QTest::newRow("a node's plus sign, twice the scale") << 2 << QRegion(10, 14, 12, 12);
+}
+
+// Only the parts that meet the repainted region are drawn; where the painter
+// draws, the stencil shows what the image does.
+void TestQtPictures::aStencilDrawnWhereRepaintedShowsWhatItsImageShowsThere() {
+    QFETCH(int, scale);
+    QFETCH(QRegion, repainted);
+    const QImage shown = toShownImage(grid(), {496, 496});
+    const Stencil stencil = toStencil(shown).value();
+    QImage fromImage(shown.size() * scale, QImage::Format_RGB32);
+    fromImage.setDevicePixelRatio(scale);
+    fromImage.fill(QColor(120, 130, 140));
+    const QImage background = fromImage.copy();
+    QImage fromStencil = fromImage.copy();
+    {
+        QPainter painter(&fromImage);
+        painter.setClipRegion(repainted);
+        painter.drawImage(0, 0, shown);
+    }
+    {
+        QPainter painter(&fromStencil);
+        painter.setClipRegion(repainted);
+        drawStencil(painter, {}, stencil, repainted);
+    }
+    QCOMPARE(fromStencil, fromImage);
+    QVERIFY(fromStencil != background); // the region holds some ink
+}
+
+void TestQtPictures::aStencilJoinsEachRunWithTheSameRunsBelow_data() {
+    QTest::addColumn<QStringList>("rows"); // '#' ink, '.' clear
+    QTest::addColumn<int>("parts");
+    QTest::newRow("a square") << QStringList{"###", "###", "###"} << 1;
+    QTest::newRow("a plus sign") << QStringList{".#.", "###", ".#."} << 3;
+    QTest::newRow("two columns") << QStringList{"#.#", "#.#", "#.#"} << 2;
+    QTest::newRow("an L") << QStringList{"#..", "#..", "###"} << 2;
+    QTest::newRow("nothing") << QStringList{"...", "..."} << 0;
+    QTest::newRow("runs across words of 64 pixels, to the row's end")
+        << QStringList{QString(130, QLatin1Char('#')),
+                       QString(63, QLatin1Char('.')) + QString(67, QLatin1Char('#'))}
+        << 2;
+}
+
+// A column of the grid's plus signs is one part, however tall.
+void TestQtPictures::aStencilJoinsEachRunWithTheSameRunsBelow() {
+    QFETCH(QStringList, rows);
+    QFETCH(int, parts);
+    const int width = static_cast<int>(rows.front().size());
+    Bitmap picture = blankMonochrome({width, static_cast<int>(rows.size())}, monochrome::white);
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (rows[y][x] == QLatin1Char('#'))
+                picture.set(x, y, monochrome::black);
+    const std::optional<Stencil> stencil =
+        toStencil(toShownImage(picture, {width, static_cast<int>(rows.size())}));
+    QVERIFY(stencil.has_value());
+    QCOMPARE(stencil->parts.size(), std::size_t(parts));
+    QRegion covered;
+    for (const QRect& part : stencil->parts)
+        covered += part;
+    int inkPixels = 0;
+    for (const QString& row : rows)
+        inkPixels += static_cast<int>(row.count(QLatin1Char('#')));
+    int area = 0;
+    for (const QRect& part : covered)
+        area += part.width() * part.height();
+    QCOMPARE(area, inkPixels); // the parts cover the ink and nothing else
 }
 
 void TestQtPictures::onlyAOneBitImageWithOneClearColourHasAStencil() {

@@ -8,6 +8,7 @@
 #include "tests/window/window_test_kit.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 
 using namespace planibus;
@@ -20,6 +21,7 @@ private slots:
     void initTestCase() { quietenPlatformNoise(); }
     void theLayoutStaysInLayoutPixels();
     void scaledPicturesAreNotSmoothed();
+    void aPictureRepaintedWholeShowsWhatItsRepaintedPartsShow();
 };
 
 void ScalingTest::theLayoutStaysInLayoutPixels() {
@@ -47,6 +49,30 @@ void ScalingTest::scaledPicturesAreNotSmoothed() {
                      qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
         }
     }
+}
+
+// A picture repainted whole is drawn from its stencil, in part from its image:
+// on the scaled screen both show the same pixels.
+void ScalingTest::aPictureRepaintedWholeShowsWhatItsRepaintedPartsShow() {
+    WindowUnderTest w;
+    QVERIFY(w.show());
+    const QRect grid = w.fm.control(Controle::repere)->geometry();
+    const QImage whole = w.fm.content()->grab(grid).toImage();
+    QImage fromParts(whole.size(), whole.format());
+    fromParts.setDevicePixelRatio(whole.devicePixelRatio());
+    fromParts.fill(Qt::magenta); // shows any part left undrawn
+    constexpr int part = 40;     // well under a sixth of the grid's face
+    {
+        QPainter painter(&fromParts);
+        for (int y = 0; y < grid.height(); y += part) {
+            for (int x = 0; x < grid.width(); x += part) {
+                const QRect piece = QRect(grid.topLeft() + QPoint(x, y), QSize(part, part)) & grid;
+                painter.drawPixmap(piece.topLeft() - grid.topLeft(), w.fm.content()->grab(piece));
+            }
+        }
+    }
+    QCOMPARE(whole.size(), grid.size() * 2);
+    QCOMPARE(fromParts, whole);
 }
 
 static int runScalingTest(int argc, char* argv[]) {

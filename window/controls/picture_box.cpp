@@ -7,7 +7,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 
 namespace planibus::window {
 
@@ -24,16 +23,13 @@ void PictureBox::preparePicture() {
     stencil_ = pictures::toStencil(shown_);
 }
 
-// A 1-bit image is drawn a pixel at a time, and only where the window
-// repaints; its stencil a set bit at a time, but over its whole face however
-// little is repainted. The stencil is worth it from about a sixth of the face.
-bool PictureBox::stencilPays(const QRegion& repainted) const {
-    if (!stencil_)
-        return false;
-    qint64 area = 0;
-    for (const QRect& part : repainted& QRect(QPoint(), shown_.size()))
-        area += qint64(part.width()) * part.height();
-    return area * stencilBreakEven >= qint64(shown_.width()) * shown_.height();
+// A 1-bit image is drawn a pixel at a time, its stencil a part at a time, and
+// only the parts that meet what is repainted: the stencil costs less however
+// little is repainted. Scaled by a fraction, its parts could round otherwise
+// than the image's pixels: then only the image is drawn.
+bool PictureBox::drawsStencil() const {
+    const qreal scale = devicePixelRatio();
+    return stencil_ && qFuzzyCompare(scale, qreal(qRound(scale)));
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -41,12 +37,10 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Whole-number screen scaling must keep the pixels square and sharp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (stencilPays(event->region())) {
-        painter.setPen(stencil_->ink);
-        painter.drawPixmap(0, 0, stencil_->bits);
-    } else {
+    if (drawsStencil())
+        pictures::drawStencil(painter, QPoint(), *stencil_, event->region());
+    else
         painter.drawImage(0, 0, shown_);
-    }
 }
 
 } // namespace planibus::window

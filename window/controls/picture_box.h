@@ -5,6 +5,7 @@
 
 #include "pictures/bitmap.h"
 #include "pictures/qt/qt_pictures.h"
+#include "pictures/qt/stencil.h"
 
 #include <QImage>
 #include <QWidget>
@@ -32,9 +33,7 @@ protected:
 private:
     pictures::Bitmap (*drawPicture_)();
     QSize controlSize_; // the size the picture is shrunk to fit
-    // Whether drawing the stencil costs less than drawing the repainted part of the image.
-    bool stencilPays(const QRegion& repainted) const;
-    static constexpr int stencilBreakEven = 6; // a stencil's whole face ~ a sixth of the image's
+    bool drawsStencil() const;
 
     QImage shown_; // null until first painted
     std::optional<pictures::Stencil> stencil_;
