@@ -3,6 +3,7 @@
 """The real program driven over AT-SPI, as an assistive technology would:
 its buttons pressed by name, its window and boxes found by title."""
 
+import os
 import subprocess
 import time
 from pathlib import Path
@@ -52,8 +53,12 @@ class Program:
         self.process = None
 
     def __enter__(self):
-        self.process = start(self.wrapper + [self.program], env=self.env,
-                             stdout=subprocess.DEVNULL, stderr=open("/tmp/wDx/prog-stderr.log", "w") if __import__("os").environ.get("WDX") else subprocess.DEVNULL)
+        # PLANIBUS_DESKTOPS_LOG=FILE keeps what the program writes (Qt's
+        # logging rules included), for looking into a miss.
+        log = os.environ.get("PLANIBUS_DESKTOPS_LOG")
+        with open(log or os.devnull, "a") as errors:
+            self.process = start(self.wrapper + [self.program], env=self.env,
+                                 stdout=subprocess.DEVNULL, stderr=errors)
         return self
 
     def __exit__(self, *_):
@@ -136,6 +141,15 @@ class Program:
             if box:
                 return box
         return None
+
+    def box_goes(self, box, timeout=2):
+        """Whether `box` goes within `timeout` seconds. A box that comes up at
+        once after it (the series' score after its last answer) is another
+        one: a new object, at a new path."""
+        def gone():
+            now = self.box()
+            return now is None or quietly(lambda: now.path) != quietly(lambda: box.path)
+        return bool(wait_for(gone, timeout, interval=0.1))
 
     def close_box(self):
         box = self.box()

@@ -24,6 +24,7 @@ Kept out of the test command: it takes a few minutes.
 The program is build/app/planibus, built first with the end-to-end test and
 the stored layout the probes click by (build/window/layout.json); for a
 program built elsewhere, PLANIBUS_LAYOUT_FILE names that build's layout.
+PLANIBUS_DESKTOPS_LOG=FILE keeps what the programs driven over AT-SPI write.
 """
 
 import argparse

@@ -289,6 +289,7 @@ class Measure:
     # A real click on the window behind the box, then Return from the
     # shell's virtual keyboard: the box must stay above and take it.
     def after_a_click_behind(self, app):
+        box_up = app.box()
         self.shell.click(BEHIND_THE_BOX)
         time.sleep(0.5)  # a measurement: the shell's answer to the click
         windows = self.shell.windows()
@@ -296,7 +297,7 @@ class Measure:
         box = [w for w in windows if w["title"] == "planibus"]
         above = bool(main and box) and box[0]["stacking"] > main[0]["stacking"]
         self.shell.press_return()
-        return above, bool(wait_for(lambda: not app.box(), 2, interval=0.1))
+        return above, app.box_goes(box_up)
 
 
 def settled_window(shell, title, still=0.6, timeout=4):

@@ -77,7 +77,7 @@ class Touch:
             return None
         time.sleep(0.5)  # placed by the shell
         self.tap(box, "OK", "planibus")
-        return bool(wait_for(lambda: not self.app.box(), 2, interval=0.1))
+        return self.app.box_goes(box)
 
     def measure(self, boxes=3):
         first = self.tap(self.main(), "Nouvelle série") and bool(

@@ -238,6 +238,7 @@ class Compositor:
     # stay above it and take the key. Returns (above, keys reach it), None
     # for what cannot be told here: mutter tells no stacking.
     def stays_on_top(self, app):
+        box_up = app.box()
         if self.name == "kwin_wayland":
             self.fake.click(*BEHIND_THE_BOX)
             time.sleep(0.5)  # a measurement: the compositor's answer to the click
@@ -247,13 +248,13 @@ class Compositor:
             above = bool(main and box) and box[0]["stacking"] > main[0]["stacking"]
             enter = 28  # KEY_ENTER
             self.fake.key(enter)
-            return above, bool(wait_for(lambda: not app.box(), 2, interval=0.1))
+            return above, app.box_goes(box_up)
         self.mutter_click(BEHIND_THE_BOX)
         time.sleep(0.5)  # a measurement: the compositor's answer to the click
         return_key = 0xff0d
         self.remote.NotifyKeyboardKeysym(return_key, True)
         self.remote.NotifyKeyboardKeysym(return_key, False)
-        return None, bool(wait_for(lambda: not app.box(), 2, interval=0.1))
+        return None, app.box_goes(box_up)
 
     # Mutter's remote-desktop interface moves the pointer by steps only
     # (absolute moves need a screen cast): into the top-left corner first.
