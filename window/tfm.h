@@ -8,6 +8,7 @@
 #include "exercise/jeu.h"
 #include "window/control_factory.h"
 #include "window/desktop/pointer_crossings.h"
+#include "window/desktop/taps_leave.h"
 #include "window/screen_reader/screen_reader_link.h"
 
 #include <QWidget>
@@ -94,6 +95,7 @@ private:
     window::ContentScrolling* scrolling_ = nullptr;
     window::TooltipRules* tooltips_ = nullptr;
     window::PointerCrossings crossings_;
+    window::TapsLeave tapsLeave_;
     window::Controls controls_{};
     bool closing_ = false; // set for good once the window starts closing
     bool changed_ = false; // a write through Ecran waits for settle()
