@@ -4,6 +4,7 @@
 #include "pictures/qt/stencil.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -113,14 +114,46 @@ bool meet(const QRect& a, const QRect& b) {
            b.top() <= a.bottom();
 }
 
+// The painter's whole-number scale, when it only scales and moves; else 1.
+int wholeScale(const QTransform& toDevice) {
+    const int scale = qRound(toDevice.m11());
+    return toDevice.type() == QTransform::TxScale && scale > 1 &&
+                   qFuzzyCompare(toDevice.m11(), qreal(scale)) &&
+                   qFuzzyCompare(toDevice.m22(), qreal(scale))
+               ? scale
+               : 1;
+}
+
+// The painter fills rectangles fastest where nothing scales them: on a scaled
+// screen they are filled in its own pixels, each part `scale` times larger.
+bool fillInDevicePixels(QPainter& painter, const std::vector<QRect>& parts) {
+    const int scale = wholeScale(painter.deviceTransform());
+    if (scale == 1)
+        return false;
+    painter.scale(1.0 / scale, 1.0 / scale);
+    if (painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    std::vector<QRect> enlarged;
+    enlarged.reserve(parts.size());
+    for (const QRect& part : parts)
+        enlarged.emplace_back(part.topLeft() * scale, part.size() * scale);
+    painter.drawRects(enlarged.data(), static_cast<int>(enlarged.size()));
+    return true;
+}
+
 void fill(QPainter& painter, QPoint topLeft, const QColor& ink, const std::vector<QRect>& parts) {
     const QPen pen = painter.pen();
     const QBrush brush = painter.brush();
+    const QTransform world = painter.worldTransform();
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.translate(topLeft);
-    painter.drawRects(parts.data(), static_cast<int>(parts.size()));
-    painter.translate(-topLeft);
+    if (!fillInDevicePixels(painter, parts)) {
+        painter.setWorldTransform(world);
+        painter.translate(topLeft);
+        painter.drawRects(parts.data(), static_cast<int>(parts.size()));
+    }
+    painter.setWorldTransform(world);
     painter.setBrush(brush);
     painter.setPen(pen);
 }
