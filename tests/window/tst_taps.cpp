@@ -61,7 +61,8 @@ void TapsTest::aTapMovesAOneStepAndLeavesNoHover() {
     w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
     QVERIFY(w.show());
     QVERIFY(click(w.fm, Controle::demarre));
-    const int x = pointX(w.fm), y = pointY(w.fm);
+    const int x = pointX(w.fm);
+    const int y = pointY(w.fm);
     const auto c = static_cast<Controle>(button);
 
     tap(w.fm, c);
