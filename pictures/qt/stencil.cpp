@@ -124,21 +124,12 @@ int wholeScale(const QTransform& toDevice) {
                : 1;
 }
 
-// The painter fills rectangles fastest where nothing scales them: on a scaled
-// screen they are filled in its own pixels, each part `scale` times larger.
-bool fillInDevicePixels(QPainter& painter, const std::vector<QRect>& parts) {
-    const int scale = wholeScale(painter.deviceTransform());
-    if (scale == 1)
-        return false;
-    painter.scale(1.0 / scale, 1.0 / scale);
-    if (painter.deviceTransform().type() > QTransform::TxTranslate)
-        return false;
-    std::vector<QRect> enlarged;
-    enlarged.reserve(parts.size());
+std::vector<QRect> enlarged(const std::vector<QRect>& parts, int scale) {
+    std::vector<QRect> large;
+    large.reserve(parts.size());
     for (const QRect& part : parts)
-        enlarged.emplace_back(part.topLeft() * scale, part.size() * scale);
-    painter.drawRects(enlarged.data(), static_cast<int>(enlarged.size()));
-    return true;
+        large.emplace_back(part.topLeft() * scale, part.size() * scale);
+    return large;
 }
 
 void fill(QPainter& painter, QPoint topLeft, const QColor& ink, const std::vector<QRect>& parts) {
@@ -148,9 +139,14 @@ void fill(QPainter& painter, QPoint topLeft, const QColor& ink, const std::vecto
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.translate(topLeft);
-    if (!fillInDevicePixels(painter, parts)) {
-        painter.setWorldTransform(world);
-        painter.translate(topLeft);
+    // The painter fills rectangles fastest where nothing scales them (scaled,
+    // it fills each as a path): on a screen of whole-number scale they are
+    // filled in its own pixels, each part that many times larger.
+    if (const int scale = wholeScale(painter.deviceTransform()); scale > 1) {
+        painter.scale(1.0 / scale, 1.0 / scale);
+        const std::vector<QRect> large = enlarged(parts, scale);
+        painter.drawRects(large.data(), static_cast<int>(large.size()));
+    } else {
         painter.drawRects(parts.data(), static_cast<int>(parts.size()));
     }
     painter.setWorldTransform(world);

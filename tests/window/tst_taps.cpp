@@ -30,6 +30,12 @@ void tap(Tfm& fm, Controle c) {
     QCoreApplication::processEvents();
 }
 
+// Shown, with a series started on a placing question.
+bool inAPlacingQuestion(WindowUnderTest& w) {
+    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
+    return w.show() && click(w.fm, Controle::demarre);
+}
+
 } // namespace
 
 class TapsTest : public QObject {
@@ -58,9 +64,7 @@ void TapsTest::aTapMovesAOneStepAndLeavesNoHover() {
     QFETCH(int, dx);
     QFETCH(int, dy);
     WindowUnderTest w;
-    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
-    QVERIFY(w.show());
-    QVERIFY(click(w.fm, Controle::demarre));
+    QVERIFY(inAPlacingQuestion(w));
     const int x = pointX(w.fm);
     const int y = pointY(w.fm);
     const auto c = static_cast<Controle>(button);
@@ -74,9 +78,7 @@ void TapsTest::aTapMovesAOneStepAndLeavesNoHover() {
 
 void TapsTest::aTapOnOkAnswersAndLeavesNoHover() {
     WindowUnderTest w;
-    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
-    QVERIFY(w.show());
-    QVERIFY(click(w.fm, Controle::demarre));
+    QVERIFY(inAPlacingQuestion(w));
     MessageAnswerer answerer;
 
     tap(w.fm, Controle::valid1);
@@ -87,9 +89,7 @@ void TapsTest::aTapOnOkAnswersAndLeavesNoHover() {
 
 void TapsTest::theMouseStillHoversAfterATap() {
     WindowUnderTest w;
-    w.generateur.addSeries(seriesStartingWith({placing(3, -2)}));
-    QVERIFY(w.show());
-    QVERIFY(click(w.fm, Controle::demarre));
+    QVERIFY(inAPlacingQuestion(w));
     tap(w.fm, Controle::droite);
     QTRY_VERIFY(!w.fm.control(Controle::droite)->underMouse());
 

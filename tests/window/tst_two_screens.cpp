@@ -20,6 +20,9 @@ using namespace planibus::test;
 
 namespace {
 
+// The window's frame once restored, from the top-left corner of its screen.
+constexpr QRect restoredFrame(192, 114, 696, 480);
+
 QScreen* screenNamed(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen->name() == name)
@@ -52,10 +55,23 @@ void restoreSizeFirst(QWidget& window, const QScreen& screen) {
     using System = QWindowSystemInterface;
     const QMargins frame = window.windowHandle()->frameMargins();
     const QRect asked(screen.geometry().topLeft() + QPoint(frame.left(), frame.top()),
-                      QSize(696, 480));
+                      restoredFrame.size());
     System::handleGeometryChange<System::SynchronousDelivery>(window.windowHandle(), asked);
     System::handleWindowStateChanged<System::SynchronousDelivery>(window.windowHandle(),
                                                                   Qt::WindowNoState);
+}
+
+// Shown at start, maximised, then sent to `screen` unless it is already there.
+bool maximisedOn(Tfm& fm, QScreen& screen) {
+    if (!QTest::qWaitForWindowExposed(&fm) || !QTest::qWaitFor([&] { return fm.isMaximized(); }))
+        return false;
+    return fm.screen() == &screen || sendToScreen(fm, screen);
+}
+
+void eachScreen() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("on the laptop") << QStringLiteral("laptop");
+    QTest::newRow("on the projector") << QStringLiteral("projector");
 }
 
 } // namespace
@@ -67,9 +83,9 @@ private slots:
     void initTestCase();
     void theWindowStartsOnThePrimaryScreen();
     void restoredItStandsAtItsPlaceOnItsOwnScreen();
-    void restoredByADesktopThatTellsTheSizeFirst_data();
+    void restoredByADesktopThatTellsTheSizeFirst_data() { eachScreen(); }
     void restoredByADesktopThatTellsTheSizeFirst();
-    void theBoxIsCentredOnTheWindowsScreen_data();
+    void theBoxIsCentredOnTheWindowsScreen_data() { eachScreen(); }
     void theBoxIsCentredOnTheWindowsScreen();
 
 private:
@@ -92,26 +108,16 @@ void TwoScreensTest::theWindowStartsOnThePrimaryScreen() {
     QTRY_VERIFY(fm.isMaximized());
     QCOMPARE(fm.screen(), laptop_);
     fm.showNormal();
-    const QRect expected = QRect(192, 114, 696, 480).translated(laptop_->geometry().topLeft());
-    QTRY_COMPARE(fm.frameGeometry(), expected);
+    QTRY_COMPARE(fm.frameGeometry(), restoredFrame.translated(laptop_->geometry().topLeft()));
 }
 
 void TwoScreensTest::restoredItStandsAtItsPlaceOnItsOwnScreen() {
     ScriptedGenerateur generateur;
     Tfm fm(generateur, window::showAtStart);
-    QVERIFY(QTest::qWaitForWindowExposed(&fm));
-    QTRY_VERIFY(fm.isMaximized());
-    QVERIFY(sendToScreen(fm, *projector_));
+    QVERIFY(maximisedOn(fm, *projector_));
     fm.showNormal();
-    const QRect expected = QRect(192, 114, 696, 480).translated(projector_->geometry().topLeft());
-    QTRY_COMPARE(fm.frameGeometry(), expected);
+    QTRY_COMPARE(fm.frameGeometry(), restoredFrame.translated(projector_->geometry().topLeft()));
     QCOMPARE(fm.screen(), projector_);
-}
-
-void TwoScreensTest::restoredByADesktopThatTellsTheSizeFirst_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::newRow("on the laptop") << QStringLiteral("laptop");
-    QTest::newRow("on the projector") << QStringLiteral("projector");
 }
 
 void TwoScreensTest::restoredByADesktopThatTellsTheSizeFirst() {
@@ -119,19 +125,9 @@ void TwoScreensTest::restoredByADesktopThatTellsTheSizeFirst() {
     QScreen* target = screenNamed(screen);
     ScriptedGenerateur generateur;
     Tfm fm(generateur, window::showAtStart);
-    QVERIFY(QTest::qWaitForWindowExposed(&fm));
-    QTRY_VERIFY(fm.isMaximized());
-    if (target != fm.screen())
-        QVERIFY(sendToScreen(fm, *target));
+    QVERIFY(maximisedOn(fm, *target));
     restoreSizeFirst(fm, *target);
-    const QRect expected = QRect(192, 114, 696, 480).translated(target->geometry().topLeft());
-    QTRY_COMPARE(fm.frameGeometry(), expected);
-}
-
-void TwoScreensTest::theBoxIsCentredOnTheWindowsScreen_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::newRow("on the laptop") << QStringLiteral("laptop");
-    QTest::newRow("on the projector") << QStringLiteral("projector");
+    QTRY_COMPARE(fm.frameGeometry(), restoredFrame.translated(target->geometry().topLeft()));
 }
 
 void TwoScreensTest::theBoxIsCentredOnTheWindowsScreen() {
@@ -139,10 +135,7 @@ void TwoScreensTest::theBoxIsCentredOnTheWindowsScreen() {
     QScreen* target = screenNamed(screen);
     ScriptedGenerateur generateur;
     Tfm fm(generateur, window::showAtStart);
-    QVERIFY(QTest::qWaitForWindowExposed(&fm));
-    QTRY_VERIFY(fm.isMaximized());
-    if (target != fm.screen())
-        QVERIFY(sendToScreen(fm, *target));
+    QVERIFY(maximisedOn(fm, *target));
     MessageAnswerer pupil;
     QRect frame;
     QScreen* boxScreen = nullptr;

@@ -20,9 +20,8 @@ class KeptUnrolled;
 // box), a fixed size, and its frame centred on the screen that holds the
 // window it speaks for. It belongs to that window, so the desktop keeps it
 // above it, and it follows the screen when the window moves to another or the
-// screen's size changes. Minimised, it takes its
-// window down with it, and comes back with it; rolled up to its title bar, it
-// is unrolled at once.
+// screen's size changes. Minimised, it takes its window down with it, and
+// comes back with it; rolled up to its title bar, it is unrolled at once.
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(const QString& text, const QString& title, QWidget& owner);

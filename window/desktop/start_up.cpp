@@ -138,19 +138,19 @@ private:
 
     void startSettling() {
         phase_ = Phase::settling;
-        // A screen unplugged meanwhile leaves the one Qt moved the window to.
         restoredOn_ = QGuiApplication::screenAt(maximisedCentre_);
-        if (restoredOn_ == nullptr)
-            restoredOn_ = window_.screen();
-        placeRestored(window_, *restoredOn_);
+        placeRestored(window_, restoringScreen());
         settled_.start();
     }
 
     void keepInPlace() {
-        if (restoredOn_ == nullptr)
-            restoredOn_ = window_.screen();
-        if (isRestored() && window_.frameGeometry() != restoredFrameOn(*restoredOn_))
-            placeRestored(window_, *restoredOn_);
+        if (isRestored() && window_.frameGeometry() != restoredFrameOn(restoringScreen()))
+            placeRestored(window_, restoringScreen());
+    }
+
+    // A screen unplugged meanwhile leaves the one Qt moved the window to.
+    const QScreen& restoringScreen() const {
+        return restoredOn_ != nullptr ? *restoredOn_ : *window_.screen();
     }
 
     QWidget& window_;
