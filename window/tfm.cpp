@@ -115,12 +115,13 @@ void Tfm::prepareHiddenControls() {
     // The OK buttons show the window's font, which nothing on the first
     // screen does.
     (void)QFontMetrics(window::windowFont()).height();
-    // The instructions and the target's coordinates, drawn once off the
-    // screen in their labels' fonts: the first question finds their glyphs.
-    window::drawAheadOfTime(
-        control(Controle::consigne)->font(),
-        {textes::consignePlacer, textes::consigneLire, textes::consigneCorrection},
-        devicePixelRatio());
+    // The instructions, drawn and kept: each question shows one of them.
+    static_cast<window::CaptionLabel*>(control(Controle::consigne))
+        ->keepDrawn({QString::fromUtf8(textes::consignePlacer),
+                     QString::fromUtf8(textes::consigneLire),
+                     QString::fromUtf8(textes::consigneCorrection)});
+    // The target's coordinates, drawn once off the screen in their label's
+    // font: the first question finds their glyphs.
     window::drawAheadOfTime(control(Controle::coord)->font(), {"(-0123456789;)"},
                             devicePixelRatio());
 }

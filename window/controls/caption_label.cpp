@@ -5,6 +5,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 namespace planibus::window {
 
@@ -44,6 +47,65 @@ void CaptionLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && captioned_)
         fit();
+}
+
+void CaptionLabel::keepDrawn(const QStringList& captions) {
+    Q_ASSERT(autoFillBackground());
+    for (const QString& caption : captions) {
+        Q_ASSERT(!caption.contains(u'&'));
+        Drawing& drawing = kept_.emplace_back();
+        drawing.caption = caption;
+        draw(drawing);
+    }
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    const auto kept = std::ranges::find(kept_, text(), &Drawing::caption);
+    if (kept == kept_.end()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (!isCurrent(*kept))
+        draw(*kept);
+    QPainter(this).drawPixmap(0, 0, kept->pixels);
+}
+
+QSize CaptionLabel::sizeFor(const QString& caption) const {
+    return sizing_ == Sizing::FitsText ? fittedSize(caption, font()) : size();
+}
+
+bool CaptionLabel::isCurrent(const Drawing& drawing) const {
+    return drawing.pixels.devicePixelRatio() == devicePixelRatio() &&
+           drawing.pixels.deviceIndependentSize() == QSizeF(size()) && drawing.font == font() &&
+           drawing.text == palette().color(foregroundRole()) &&
+           drawing.background == palette().color(backgroundRole()) &&
+           drawing.enabled == isEnabled();
+}
+
+void CaptionLabel::draw(Drawing& drawing) const {
+    const qreal ratio = devicePixelRatio();
+    drawing.font = font();
+    drawing.text = palette().color(foregroundRole());
+    drawing.background = palette().color(backgroundRole());
+    drawing.enabled = isEnabled();
+    drawing.pixels = QPixmap(sizeFor(drawing.caption) * ratio);
+    drawing.pixels.setDevicePixelRatio(ratio);
+    drawing.pixels.fill(drawing.background);
+    QPainter painter(&drawing.pixels);
+    painter.setFont(font());
+    drawCaption(painter, drawing.caption);
+}
+
+// As QLabel draws a plain caption without '&': the style's item text, in the
+// direction of the caption's own script.
+void CaptionLabel::drawCaption(QPainter& painter, const QString& caption) const {
+    const Qt::LayoutDirection direction =
+        caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0) |
+        (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, QRect(QPoint(), sizeFor(caption)), flags, palette(),
+                          isEnabled(), caption, foregroundRole());
 }
 
 void CaptionLabel::fit() {

@@ -3,7 +3,12 @@
 
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QLabel>
+#include <QPixmap>
+#include <QStringList>
+#include <vector>
 
 namespace planibus::window {
 
@@ -27,12 +32,37 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Draws each of `captions` now, on the label's colour, and keeps the
+    // picture: shown again, such a caption is copied, not laid out and its
+    // glyphs blended again (on a scaled screen, more than the rest of a
+    // repaint). A picture no longer like the label (its font, colours, size
+    // or the screen's scale changed) is drawn again when next shown. For a
+    // label that fills its box; the captions hold no '&'.
+    void keepDrawn(const QStringList& captions);
+
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Drawing {
+        QString caption;
+        QPixmap pixels;
+        // What it was drawn with.
+        QFont font;
+        QColor text;
+        QColor background;
+        bool enabled = true;
+    };
+
     void fit();
     void resizeToCaption();
+    QSize sizeFor(const QString& caption) const;
+    bool isCurrent(const Drawing& drawing) const;
+    void draw(Drawing& drawing) const;
+    void drawCaption(QPainter& painter, const QString& caption) const;
+
+    std::vector<Drawing> kept_;
 
     Sizing sizing_;
     bool captioned_ = false; // nothing is measured before the first caption
