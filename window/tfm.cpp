@@ -115,11 +115,11 @@ void Tfm::prepareHiddenControls() {
     // The OK buttons show the window's font, which nothing on the first
     // screen does.
     (void)QFontMetrics(window::windowFont()).height();
-    // The instructions, drawn and kept: each question shows one of them.
+    // The instructions a question starts with, drawn and kept ("Nouvelle
+    // série" shows one); the one after a wrong placing is drawn each time.
     static_cast<window::CaptionLabel*>(control(Controle::consigne))
-        ->keepDrawn({QString::fromUtf8(textes::consignePlacer),
-                     QString::fromUtf8(textes::consigneLire),
-                     QString::fromUtf8(textes::consigneCorrection)});
+        ->keepDrawn(
+            {QString::fromUtf8(textes::consignePlacer), QString::fromUtf8(textes::consigneLire)});
     // The target's coordinates, drawn once off the screen in their label's
     // font: the first question finds their glyphs.
     window::drawAheadOfTime(control(Controle::coord)->font(), {"(-0123456789;)"},
