@@ -37,10 +37,11 @@ std::vector<planibus::Question> plannedSeries() {
     return planibus::test::seriesStartingWith(series);
 }
 
-void listSeries(const planibus::Tfm& fm) {
+// The first series starts with the grid on the screen; the later ones show it again.
+void listSeries(const planibus::Tfm& fm, bool first) {
     using planibus::bench::listClick;
     using planibus::bench::listKey;
-    listClick(*fm.control(Controle::demarre), "new_series");
+    listClick(*fm.control(Controle::demarre), first ? "new_series" : "new_series_again");
     for (int question = 1; question <= planibus::questionsParSerie; ++question) {
         if (question % 2 == 1) {
             listClick(*fm.control(Controle::haut), "move");
@@ -68,7 +69,7 @@ int main(int argc, char* argv[]) {
     planibus::Tfm fm(draws);
     planibus::window::showAtStart(fm);
     for (int s = 0; s < series; ++s)
-        listSeries(fm);
+        listSeries(fm, s == 0);
     planibus::bench::endSteps();
     return QApplication::exec();
 }

@@ -111,17 +111,28 @@ def main():
             ("ok_right", "click: OK, right", "button_label", "button → label"),
             ("ok_wrong", "click: OK, wrong (box up)", "button_box", "button → box"),
             ("new_series", "click: Nouvelle série", "button_label", "button → label"),
-            ("new_series", "click: Nouvelle série", "button_show", "button → shows 8")):
+            ("new_series", "click: Nouvelle série, grid up", "button_show", "button → shows 8"),
+            ("new_series_again", "click: Nouvelle série, grid shown again", "button_show",
+             "button → shows 8"),
+            ("new_series_again", "click: Nouvelle série, grid shown again", "button_show_grid",
+             "button → shows 8 and the grid")):
         compare(figure, "ms", ("clicked", key), floor_name, ("button", floor_key))
 
+    # Each clicked run starts two series: a "Nouvelle série" of each kind is a
+    # first of its label, though the second is no first paint.
     for key, figure, floor_key, floor_name in (
-            ("new_series", "Nouvelle série", "button_show", "button → shows 8"),
-            ("move", "a move", "button_label", "button → label"),
-            ("ok_right", "OK, right", "button_label", "button → label")):
-        for which in ("first", "later"):
-            compare(f"instructions of a click: {figure}, {which}", "M",
-                    ("clicked", f"{key}_{which}_instructions_M"), floor_name,
-                    ("button", f"{floor_key}_{which}_instructions_M"))
+            ("new_series_first", "Nouvelle série, first", "button_show_first",
+             "button → shows 8, first"),
+            ("new_series_again_first", "Nouvelle série, grid shown again", "button_show_later",
+             "button → shows 8, later"),
+            ("new_series_again_first", "Nouvelle série, grid shown again", "button_show_grid_later",
+             "button → shows 8 and the grid, later"),
+            ("move_first", "a move, first", "button_label_first", "button → label"),
+            ("move_later", "a move, later", "button_label_later", "button → label"),
+            ("ok_right_first", "OK, right, first", "button_label_first", "button → label"),
+            ("ok_right_later", "OK, right, later", "button_label_later", "button → label")):
+        compare(f"instructions of a click: {figure}", "M", ("clicked", f"{key}_instructions_M"),
+                floor_name, ("button", f"{floor_key}_instructions_M"))
 
     first = f[("driver", "rss_kb@1")]
     first_anon = f[("driver", "anon_kb@1")]
