@@ -117,7 +117,7 @@ void Tfm::prepareHiddenControls() {
     (void)QFontMetrics(window::windowFont()).height();
     // The instructions a question starts with, drawn and kept ("Nouvelle
     // série" shows one); the one after a wrong placing is drawn each time.
-    static_cast<window::CaptionLabel*>(control(Controle::consigne))
+    controlOfKind<window::CaptionLabel>(Controle::consigne)
         ->keepDrawn(
             {QString::fromUtf8(textes::consignePlacer), QString::fromUtf8(textes::consigneLire)});
     // The target's coordinates, drawn once off the screen in their label's

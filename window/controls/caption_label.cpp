@@ -74,38 +74,37 @@ QSize CaptionLabel::sizeFor(const QString& caption) const {
     return sizing_ == Sizing::FitsText ? fittedSize(caption, font()) : size();
 }
 
+CaptionLabel::Appearance CaptionLabel::appearance() const {
+    return {font(), palette().color(foregroundRole()), palette().color(backgroundRole()),
+            isEnabled(), devicePixelRatio()};
+}
+
 bool CaptionLabel::isCurrent(const Drawing& drawing) const {
-    return drawing.pixels.devicePixelRatio() == devicePixelRatio() &&
-           drawing.pixels.deviceIndependentSize() == QSizeF(size()) && drawing.font == font() &&
-           drawing.text == palette().color(foregroundRole()) &&
-           drawing.background == palette().color(backgroundRole()) &&
-           drawing.enabled == isEnabled();
+    return drawing.drawnWith == appearance() &&
+           drawing.pixels.deviceIndependentSize() == QSizeF(size());
 }
 
 void CaptionLabel::draw(Drawing& drawing) const {
-    const qreal ratio = devicePixelRatio();
-    drawing.font = font();
-    drawing.text = palette().color(foregroundRole());
-    drawing.background = palette().color(backgroundRole());
-    drawing.enabled = isEnabled();
-    drawing.pixels = QPixmap(sizeFor(drawing.caption) * ratio);
-    drawing.pixels.setDevicePixelRatio(ratio);
-    drawing.pixels.fill(drawing.background);
+    drawing.drawnWith = appearance();
+    const QSize size = sizeFor(drawing.caption);
+    drawing.pixels = QPixmap(size * drawing.drawnWith.scale);
+    drawing.pixels.setDevicePixelRatio(drawing.drawnWith.scale);
+    drawing.pixels.fill(drawing.drawnWith.background);
     QPainter painter(&drawing.pixels);
     painter.setFont(font());
-    drawCaption(painter, drawing.caption);
+    drawCaption(painter, drawing.caption, size);
 }
 
 // As QLabel draws a plain caption without '&': the style's item text, in the
 // direction of the caption's own script.
-void CaptionLabel::drawCaption(QPainter& painter, const QString& caption) const {
+void CaptionLabel::drawCaption(QPainter& painter, const QString& caption, QSize size) const {
     const Qt::LayoutDirection direction =
         caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     const int flags =
         int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0) |
         (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    style()->drawItemText(&painter, QRect(QPoint(), sizeFor(caption)), flags, palette(),
-                          isEnabled(), caption, foregroundRole());
+    style()->drawItemText(&painter, QRect(QPoint(), size), flags, palette(), isEnabled(), caption,
+                          foregroundRole());
 }
 
 void CaptionLabel::fit() {

@@ -45,22 +45,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Drawing {
-        QString caption;
-        QPixmap pixels;
-        // What it was drawn with.
+    // What a caption is drawn with, beside its size.
+    struct Appearance {
         QFont font;
         QColor text;
         QColor background;
         bool enabled = true;
+        qreal scale = 1;
+        bool operator==(const Appearance&) const = default;
+    };
+    struct Drawing {
+        QString caption;
+        QPixmap pixels;
+        Appearance drawnWith;
     };
 
     void fit();
     void resizeToCaption();
     QSize sizeFor(const QString& caption) const;
+    Appearance appearance() const;
     bool isCurrent(const Drawing& drawing) const;
     void draw(Drawing& drawing) const;
-    void drawCaption(QPainter& painter, const QString& caption) const;
+    void drawCaption(QPainter& painter, const QString& caption, QSize size) const;
 
     std::vector<Drawing> kept_;
 
